@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/math/Rect.h"
+#include "platform/render/Texture.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// A named region of a texture, drawn by UI images and the HUD.
+struct Sprite {
+    std::string name;
+    TexturePtr texture;
+    Rect rect;  // in texture pixels; empty means the whole texture
+
+    static std::shared_ptr<Sprite> fromTexture(TexturePtr texture, std::string name = {});
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#include "platform/prefs/PlayerPrefs.h"
+
+#include "platform/core/Statics.h"
+#include "platform/prefs/PrefsStore.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<PrefsStore>& current() {
+    static std::unique_ptr<PrefsStore> store = PrefsStore::inMemory();
+    return store;
+}
+
+PrefsStore& store() { return *current(); }
+
+[[maybe_unused]] const bool registered = Statics::onReset([] { PlayerPrefs::openInMemory(); });
+
+template <class T>
+T read(std::string_view key, T def) {
+    const T* value = store().get<T>(key);
+    return value ? *value : std::move(def);
+}
+
+const char* environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+} // namespace
+
+int PlayerPrefs::getInt(std::string_view key, int def) { return read<std::int32_t>(key, def); }
+void PlayerPrefs::setInt(std::string_view key, int value) { store().set(key, std::int32_t{value}); }
+float PlayerPrefs::getFloat(std::string_view key, float def) { return read<float>(key, def); }
+void PlayerPrefs::setFloat(std::string_view key, float value) { store().set(key, value); }
+
+std::string PlayerPrefs::getString(std::string_view key, std::string_view def) {
+    return read<std::string>(key, std::string(def));
+}
+
+void PlayerPrefs::setString(std::string_view key, std::string_view value) { store().set(key, std::string(value)); }
+bool PlayerPrefs::hasKey(std::string_view key) { return store().contains(key); }
+void PlayerPrefs::deleteKey(std::string_view key) { store().erase(key); }
+void PlayerPrefs::deleteAll() { store().clear(); }
+void PlayerPrefs::save() { store().flush(); }
+
+void PlayerPrefs::openFile(const std::filesystem::path& path) { current() = PrefsStore::openFile(path); }
+void PlayerPrefs::openInMemory() { current() = PrefsStore::inMemory(); }
+
+std::filesystem::path PlayerPrefs::defaultPath() {
+    std::filesystem::path folder;
+    if (const char* dataHome = environment("XDG_DATA_HOME"))
+        folder = dataHome;
+    else if (const char* home = environment("HOME"))
+        folder = std::filesystem::path(home) / ".local" / "share";
+    else
+        throw PrefsError("Cannot place the stored settings: neither XDG_DATA_HOME nor HOME is set");
+    return folder / "flightgame" / "prefs.db";
+}
+
+std::vector<PlayerPrefs::Entry> PlayerPrefs::entries() { return store().entries(); }
+
+} // namespace engine

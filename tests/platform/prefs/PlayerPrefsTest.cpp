@@ -1,0 +1,298 @@
+#include "platform/prefs/PlayerPrefs.h"
+
+#include "ScratchFolder.h"
+#include "platform/core/Log.h"
+#include "platform/core/Statics.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::PlayerPrefs;
+using testing::HasSubstr;
+using testing::Not;
+
+void writeFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void reopen(const fs::path& path) {
+    PlayerPrefs::openInMemory();
+    PlayerPrefs::openFile(path);
+}
+
+TEST(PlayerPrefs, ReadsBackEachTypeAndGivesTheDefaultForAbsentOrOtherTypedKeys) {
+    PlayerPrefs::setInt("PLAYER_CASH", 1700);
+    PlayerPrefs::setFloat("Jetspeed", 0.25f);
+    PlayerPrefs::setString("playerName", "Ace");
+
+    EXPECT_EQ(PlayerPrefs::getInt("PLAYER_CASH"), 1700);
+    EXPECT_EQ(PlayerPrefs::getFloat("Jetspeed"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::getString("playerName"), "Ace");
+
+    EXPECT_EQ(PlayerPrefs::getInt("Jetspeed", 7), 7);
+    EXPECT_EQ(PlayerPrefs::getFloat("PLAYER_CASH", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::getString("PLAYER_CASH", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::getInt("nextUnlockPlayer", 1), 1);
+    EXPECT_EQ(PlayerPrefs::getString("missing"), "");
+    EXPECT_FALSE(PlayerPrefs::hasKey("player_cash")) << "keys are case-sensitive";
+}
+
+TEST(PlayerPrefs, AWriteOfAnotherTypeReplacesTheValue) {
+    PlayerPrefs::setInt("Sound", 1);
+    PlayerPrefs::setString("Sound", "off");
+
+    EXPECT_EQ(PlayerPrefs::getInt("Sound", -1), -1);
+    EXPECT_EQ(PlayerPrefs::getString("Sound"), "off");
+}
+
+TEST(PlayerPrefs, DeletedKeysReadAsTheDefault) {
+    PlayerPrefs::setInt("level", 3);
+    PlayerPrefs::setInt("tutorial", 1);
+    PlayerPrefs::setInt("first", 1);
+
+    PlayerPrefs::deleteKey("level");
+    PlayerPrefs::deleteKey("never stored");
+    EXPECT_FALSE(PlayerPrefs::hasKey("level"));
+    EXPECT_TRUE(PlayerPrefs::hasKey("tutorial"));
+
+    PlayerPrefs::deleteAll();
+    EXPECT_TRUE(PlayerPrefs::entries().empty());
+    EXPECT_EQ(PlayerPrefs::getInt("tutorial", 5), 5);
+}
+
+TEST(PlayerPrefs, AResetStartsAFreshStore) {
+    PlayerPrefs::setInt("PLAYER_CASH", 1700);
+    engine::Statics::resetAll();
+    EXPECT_FALSE(PlayerPrefs::hasKey("PLAYER_CASH"));
+}
+
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        assign(value);
+    }
+    ~ScopedEnvironment() { assign(old_); }
+
+private:
+    void assign(const std::optional<std::string>& value) {
+        if (value)
+            setenv(name_, value->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(PlayerPrefs, DefaultPathFollowsXdgDataHomeThenHome) {
+    const ScopedEnvironment home("HOME", "/home/pilot");
+    const struct {
+        std::optional<std::string> dataHome;
+        fs::path expected;
+    } cases[] = {
+        {"/data", "/data/flightgame/prefs.db"},
+        {"", "/home/pilot/.local/share/flightgame/prefs.db"},
+        {std::nullopt, "/home/pilot/.local/share/flightgame/prefs.db"},
+    };
+    for (const auto& c : cases) {
+        const ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+        EXPECT_EQ(PlayerPrefs::defaultPath(), c.expected) << c.dataHome.value_or("(unset)");
+    }
+}
+
+class PlayerPrefsFile : public testing::Test {
+protected:
+    ScratchFolder folder;
+    // Its folder does not exist yet: opening creates it.
+    fs::path path = folder / "saves" / "prefs.db";
+};
+
+TEST_F(PlayerPrefsFile, ValuesSurviveAReopen) {
+    const std::string awkwardKey = "'); DROP TABLE prefs; --";
+    PlayerPrefs::openFile(path);
+    PlayerPrefs::setInt("PLAYER_CASH", INT_MAX);
+    PlayerPrefs::setInt("level", INT_MIN);
+    PlayerPrefs::setFloat("Jetspeed", 123.456f);
+    PlayerPrefs::setString("playerName", "Ace \"Maverick\" Ø");
+    PlayerPrefs::setString("GameMode", "");
+    PlayerPrefs::setInt(awkwardKey, 1);
+    PlayerPrefs::setInt("Quality", 1);
+    PlayerPrefs::setInt("Quality", 2);
+    PlayerPrefs::setInt("rate", 1);
+    PlayerPrefs::deleteKey("rate");
+    PlayerPrefs::save();
+
+    reopen(path);
+
+    EXPECT_EQ(PlayerPrefs::getInt("PLAYER_CASH"), INT_MAX);
+    EXPECT_EQ(PlayerPrefs::getInt("level"), INT_MIN);
+    EXPECT_EQ(PlayerPrefs::getFloat("Jetspeed"), 123.456f);
+    EXPECT_EQ(PlayerPrefs::getString("playerName"), "Ace \"Maverick\" Ø");
+    EXPECT_EQ(PlayerPrefs::getString("GameMode", "absent"), "");
+    EXPECT_EQ(PlayerPrefs::getInt(awkwardKey), 1);
+    EXPECT_EQ(PlayerPrefs::getInt("Quality"), 2);
+    EXPECT_FALSE(PlayerPrefs::hasKey("rate"));
+    EXPECT_EQ(PlayerPrefs::getFloat("PLAYER_CASH", -1.f), -1.f) << "types survive too";
+}
+
+TEST_F(PlayerPrefsFile, DeleteAllSurvivesAReopen) {
+    PlayerPrefs::openFile(path);
+    PlayerPrefs::setInt("PLAYER_CASH", 10);
+    PlayerPrefs::setString("playerName", "Ace");
+    PlayerPrefs::deleteAll();
+
+    reopen(path);
+    EXPECT_TRUE(PlayerPrefs::entries().empty());
+}
+
+void writeGarbage(const fs::path& path) { writeFile(path, "this is a flight log, not a database\n"); }
+
+// A real store whose table pages were overwritten after it was closed.
+void overwritePages(const fs::path& path) {
+    PlayerPrefs::openFile(path);
+    for (int i = 0; i < 100; ++i) PlayerPrefs::setString("key" + std::to_string(i), std::string(200, 'x'));
+    PlayerPrefs::openInMemory();
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(4096);
+    file << std::string(8192, '\xA5');
+}
+
+bool isAsideName(const std::string& name) {
+    constexpr std::string_view shape = "prefs.db.corrupt-########-######"; // '#' is a digit
+    return std::equal(name.begin(), name.end(), shape.begin(), shape.end(), [](char c, char expected) {
+        return expected == '#' ? std::isdigit(static_cast<unsigned char>(c)) != 0 : c == expected;
+    });
+}
+
+std::vector<fs::path> asideFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (isAsideName(entry.path().filename().string())) found.push_back(entry.path());
+    return found;
+}
+
+TEST_F(PlayerPrefsFile, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    const struct {
+        const char* name;
+        void (*damage)(const fs::path&);
+    } cases[] = {{"garbage", writeGarbage}, {"pages", overwritePages}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path damaged = folder / c.name / "prefs.db";
+        fs::create_directories(damaged.parent_path());
+        c.damage(damaged);
+        const std::string damagedBytes = readFile(damaged);
+        Log::clear();
+
+        PlayerPrefs::openFile(damaged);
+
+        const auto aside = asideFiles(damaged.parent_path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readFile(aside.front()), damagedBytes);
+        ASSERT_EQ(Log::lines().size(), 1u);
+        EXPECT_THAT(Log::lines().front(), HasSubstr("damaged"));
+        EXPECT_THAT(Log::lines().front(), HasSubstr(aside.front().string()));
+        EXPECT_THAT(Log::lines().front(), Not(HasSubstr("\n")));
+        EXPECT_TRUE(PlayerPrefs::entries().empty());
+
+        PlayerPrefs::setInt("PLAYER_CASH", 1700);
+        reopen(damaged);
+        EXPECT_EQ(PlayerPrefs::getInt("PLAYER_CASH"), 1700);
+    }
+}
+
+TEST_F(PlayerPrefsFile, AnUnusableLocationThrowsAndKeepsTheCurrentStore) {
+    writeFile(folder / "blocker", "a file where a folder should be");
+    fs::create_directories(folder / "taken");
+    const struct {
+        fs::path path;
+        fs::path named;
+    } cases[] = {
+        {folder / "blocker" / "prefs.db", folder / "blocker"},
+        {folder / "taken", folder / "taken"},
+    };
+    PlayerPrefs::setInt("PLAYER_CASH", 5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        try {
+            PlayerPrefs::openFile(c.path);
+            ADD_FAILURE() << "opened";
+        } catch (const engine::PrefsError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.named.string()));
+        }
+    }
+    EXPECT_EQ(PlayerPrefs::getInt("PLAYER_CASH"), 5);
+    EXPECT_TRUE(fs::is_directory(folder / "taken")) << "a folder in the way is no damaged file";
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+std::string killTestKey(int i) { return "write" + std::to_string(i); }
+
+// The child's half of the kill test: write, then report each write that returned.
+[[noreturn]] void writeUntilKilled(const fs::path& path, int reports) {
+    try {
+        PlayerPrefs::openFile(path);
+        for (int i = 0;; ++i) {
+            PlayerPrefs::setInt(killTestKey(i), i);
+            PlayerPrefs::setInt("PLAYER_CASH", i);
+            if (write(reports, &i, sizeof i) != sizeof i) _exit(1);
+        }
+    } catch (...) {
+        _exit(1);
+    }
+}
+
+bool readReport(int reports, int& written) { return read(reports, &written, sizeof written) == sizeof written; }
+
+TEST_F(PlayerPrefsFile, EveryReturnedWriteSurvivesAKill) {
+    constexpr std::size_t reportsBeforeKill = 300;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ends[0]);
+        writeUntilKilled(path, ends[1]);
+    }
+    close(ends[1]);
+
+    std::vector<int> reported;
+    int written = 0;
+    while (reported.size() < reportsBeforeKill && readReport(ends[0], written)) reported.push_back(written);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    // Writes reported before the kill may still sit in the pipe.
+    while (readReport(ends[0], written)) reported.push_back(written);
+    close(ends[0]);
+
+    ASSERT_GE(reported.size(), reportsBeforeKill) << "the writer stopped on its own";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    PlayerPrefs::openFile(path);
+    std::size_t lost = 0;
+    for (int i : reported) lost += PlayerPrefs::getInt(killTestKey(i), -1) != i;
+    EXPECT_EQ(lost, 0u) << "of " << reported.size() << " reported writes";
+    EXPECT_GE(PlayerPrefs::getInt("PLAYER_CASH", -1), reported.back());
+}
+
+} // namespace

@@ -94,11 +94,11 @@ int HeadlessRunner::play(engine::Engine& engine, const CommandLine& commandLine,
         playUntilQuit(engine);
         return done;
     }
-    if (const auto failure = ScriptRunner(engine, frameSeconds).run(script)) {
+    if (const auto failure = ScriptRunner({engine, frameSeconds}).run(script)) {
         err << "flightgame: script " << commandLine.script->string() << ' ' << failure->message() << '\n';
         return expectationFailed;
     }
-    if (commandLine.seconds) actions::waitSeconds(*commandLine.seconds)(engine, frameSeconds);
+    if (commandLine.seconds) actions::waitSeconds(*commandLine.seconds)({engine, frameSeconds});
     return done;
 }
 

@@ -7,6 +7,8 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 
 namespace app::actions {
 
@@ -120,19 +122,18 @@ Action expectInactive(std::string path) {
 Action press(std::string path) {
     return onObject(std::move(path), [](const ScriptContext& context, engine::GameObject& object) {
         // A control the pointer cannot reach takes no click; the frames pass all the same.
-        context.ui.press(object);
+        context.engine.system<engine::EventSystem>().press(object);
         context.engine.runFrames(2, context.frameSeconds);
         return held;
     });
 }
 
 Action expectText(std::string path, std::string text) {
-    return onObject(std::move(path), [text = std::move(text)](const ScriptContext& context,
-                                                              engine::GameObject& object) -> Found {
-        const auto shown = context.ui.text(object);
-        if (!shown) return "it has no text";
-        if (*shown == text) return held;
-        return "its text is \"" + *shown + "\"";
+    return onObject(std::move(path), [text = std::move(text)](const ScriptContext&, engine::GameObject& object) -> Found {
+        const auto* shown = object.getComponent<engine::Text>();
+        if (!shown) return "it has no Text";
+        if (shown->text == text) return held;
+        return "its text is \"" + shown->text + "\"";
     });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ScriptUi.h"
 #include "platform/core/Engine.h"
 
 #include <functional>
@@ -14,7 +13,6 @@ namespace app {
 struct ScriptContext {
     engine::Engine& engine;
     float frameSeconds;
-    ScriptUi& ui;
 };
 
 // One line of a script, checked and ready to run.

@@ -13,7 +13,8 @@ using testing::HasSubstr;
 TEST(CommandLine, ReadsEveryGameFlag) {
     std::ostringstream err;
     const auto parsed = CommandLine::parse({"--headless", "--scene", "Garage", "--seconds", "2.5", "--seed", "42",
-                                            "--prefs", "/tmp/p.db", "--script", "run.txt", "--screenshot", "shot.png"},
+                                            "--prefs", "/tmp/p.db", "--script", "run.txt", "--screenshot", "shot.png",
+                                            "--bot", "--demo", "--level", "3"},
                                            err);
     ASSERT_TRUE(parsed) << err.str();
     EXPECT_EQ(parsed->mode, CommandLine::Mode::Game);
@@ -25,6 +26,10 @@ TEST(CommandLine, ReadsEveryGameFlag) {
     EXPECT_EQ(parsed->script, "run.txt");
     EXPECT_EQ(parsed->screenshot, "shot.png");
     EXPECT_EQ(parsed->storeLocation(), "/tmp/p.db");
+    EXPECT_TRUE(parsed->bot);
+    EXPECT_TRUE(parsed->demo);
+    EXPECT_EQ(parsed->level, 3);
+    EXPECT_TRUE(parsed->wantsBot());
 }
 
 TEST(CommandLine, NoWordsPlaysTheGameWithAWindow) {
@@ -34,6 +39,7 @@ TEST(CommandLine, NoWordsPlaysTheGameWithAWindow) {
     EXPECT_EQ(parsed->mode, CommandLine::Mode::Game);
     EXPECT_FALSE(parsed->headless);
     EXPECT_FALSE(parsed->scene || parsed->seconds || parsed->seed || parsed->script);
+    EXPECT_FALSE(parsed->wantsBot());
 }
 
 TEST(CommandLine, PrefsTakesEveryWordAfterIt) {
@@ -61,7 +67,10 @@ TEST(CommandLine, ProblemsPrintTheUsage) {
         {{"--seed", "-3"}, "bad value for --seed: -3"},
         {{"--seed", "4294967296"}, "bad value for --seed: 4294967296"},
         {{"--script", ""}, "bad value for --script"},
+        {{"--level", "0"}, "bad value for --level: 0"},
+        {{"--level", "two"}, "bad value for --level: two"},
         {{"--headless", "prefs", "list"}, "prefs takes no game flags"},
+        {{"--bot", "--prefs", "x.db", "prefs", "list"}, "prefs takes no game flags"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

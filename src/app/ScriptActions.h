@@ -11,9 +11,11 @@ namespace app::actions {
 
 using Action = ScriptCommand::Action;
 
+// Game seconds; while the clock is held (paused) frames count their real time.
 Action waitSeconds(float seconds);
 Action runFrames(int count);
-// Pointer down on the control for one frame, up the next, as a tap would.
+// A tap through the event system: pointer down the next frame, up the one after;
+// both frames run. A control the pointer cannot reach takes no click.
 Action press(std::string path);
 Action setKey(engine::KeyCode key, bool down);
 Action setButton(std::string name, bool down);

@@ -6,28 +6,34 @@
 namespace app {
 
 PrefValue PrefValue::parse(std::string_view type, const std::string& text) {
-    if (type == "string") return PrefValue(text);
+    if (type == "string") {
+        PrefValue value(Type::String);
+        value.string_ = text;
+        return value;
+    }
     if (type == "int") {
         const auto number = parseNumber<int>(text);
         if (!number) throw Invalid("not a 32-bit integer: " + text);
-        return PrefValue(*number);
+        PrefValue value(Type::Int);
+        value.int_ = *number;
+        return value;
     }
     if (type == "float") {
         const auto number = parseNumber<float>(text);
         if (!number) throw Invalid("not a finite float: " + text);
-        return PrefValue(*number);
+        PrefValue value(Type::Float);
+        value.float_ = *number;
+        return value;
     }
     throw Invalid("unknown type " + std::string(type) + " (int, float or string)");
 }
 
 void PrefValue::storeAt(std::string_view key) const {
-    struct Store {
-        std::string_view key;
-        void operator()(int value) const { engine::PlayerPrefs::setInt(key, value); }
-        void operator()(float value) const { engine::PlayerPrefs::setFloat(key, value); }
-        void operator()(const std::string& value) const { engine::PlayerPrefs::setString(key, value); }
-    };
-    std::visit(Store{key}, value_);
+    switch (type_) {
+    case Type::Int: engine::PlayerPrefs::setInt(key, int_); return;
+    case Type::Float: engine::PlayerPrefs::setFloat(key, float_); return;
+    case Type::String: engine::PlayerPrefs::setString(key, string_); return;
+    }
 }
 
 } // namespace app

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace app {
 
@@ -23,9 +22,14 @@ public:
     void storeAt(std::string_view key) const;
 
 private:
-    explicit PrefValue(std::variant<int, float, std::string> value) : value_(std::move(value)) {}
+    enum class Type { Int, Float, String };
 
-    std::variant<int, float, std::string> value_;
+    explicit PrefValue(Type type) : type_(type) {}
+
+    Type type_;
+    int int_ = 0;
+    float float_ = 0.f;
+    std::string string_;
 };
 
 } // namespace app

@@ -1,0 +1,156 @@
+#include "content/art/Pictures.h"
+
+#include "platform/core/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using engine::Color;
+using engine::Sprite;
+using engine::SpritePtr;
+using engine::Texture;
+using engine::TexturePtr;
+
+namespace {
+
+// Coverage of a shape at a pixel, sampled 4x4 so that edges are smooth.
+using Shape = std::function<bool(float x, float y)>;
+
+TexturePtr drawShape(int size, const std::string& name, Color color, const Shape& inside) {
+    auto texture = std::make_shared<Texture>(size, size, name);
+    texture->fill(Color::clear());
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    float x = (float(px) + (float(sx) + 0.5f) / 4.f) / float(size) * 2.f - 1.f;
+                    float y = (float(py) + (float(sy) + 0.5f) / 4.f) / float(size) * 2.f - 1.f;
+                    hits += inside(x, y) ? 1 : 0;
+                }
+            if (hits > 0) texture->setPixel(px, py, {color.r, color.g, color.b, color.a * float(hits) / 16.f});
+        }
+    return texture;
+}
+
+SpritePtr sprite(TexturePtr texture) { return Sprite::fromTexture(texture, texture->name()); }
+
+bool inRing(float x, float y, float inner, float outer) {
+    float r = std::sqrt(x * x + y * y);
+    return r >= inner && r <= outer;
+}
+
+// A five-pointed star as the points within its polygon.
+bool inStar(float x, float y, float outer, float inner) {
+    float angle = std::atan2(x, y);
+    float r = std::sqrt(x * x + y * y);
+    float sector = engine::Mathf::PI * 2.f / 5.f;
+    float a = std::fmod(angle + engine::Mathf::PI * 2.f + sector / 2.f, sector) - sector / 2.f;
+    // Edge of the star at this angle: linear between the outer tip and the inner notch.
+    float t = std::abs(a) / (sector / 2.f);
+    return r <= outer * (1.f - t) + inner * t;
+}
+
+} // namespace
+
+namespace Pictures {
+
+TexturePtr paint(const AircraftDesign::Paint& paint) {
+    auto texture = std::make_shared<Texture>(64, 64, paint.swatchName);
+    texture->fill(paint.body);
+    texture->fillRect(0, 28, 64, 8, paint.trim);   // cheat line along the fuselage
+    texture->fillRect(0, 0, 64, 6, paint.trim);    // belly
+    texture->fillRect(56, 0, 8, 64, paint.trim);   // tail band
+    return texture;
+}
+
+SpritePtr paintSwatch(const AircraftDesign::Paint& paint) {
+    auto texture = drawShape(64, paint.swatchName, paint.body, [](float x, float y) { return x * x + y * y <= 0.9f; });
+    for (int px = 8; px < 56; ++px)
+        for (int py = 28; py < 36; ++py)
+            if (texture->getPixel(px, py).a > 0.5f) texture->setPixel(px, py, paint.trim);
+    return sprite(texture);
+}
+
+SpritePtr star(bool filled) {
+    Color gold = Color::rgb8(255, 200, 40);
+    Color empty = Color::rgb8(90, 90, 110);
+    return sprite(drawShape(64, filled ? "starFilled" : "starEmpty", filled ? gold : empty,
+                            [](float x, float y) { return inStar(x, y, 0.95f, 0.42f); }));
+}
+
+SpritePtr hand() {
+    return sprite(drawShape(64, "hand", Color::white(), [](float x, float y) {
+        bool finger = x > -0.18f && x < 0.12f && y > -0.1f && y < 0.95f;
+        bool palm = x > -0.55f && x < 0.5f && y > -0.85f && y < 0.05f;
+        bool thumb = (x + 0.55f) * (x + 0.55f) + (y + 0.1f) * (y + 0.1f) < 0.06f;
+        return finger || palm || thumb;
+    }));
+}
+
+SpritePtr crosshair() {
+    return sprite(drawShape(64, "crosshair", Color::rgb8(120, 255, 120), [](float x, float y) {
+        bool ring = inRing(x, y, 0.55f, 0.65f);
+        bool ticks = (std::abs(x) < 0.05f && std::abs(y) > 0.3f && std::abs(y) < 0.95f) ||
+                     (std::abs(y) < 0.05f && std::abs(x) > 0.3f && std::abs(x) < 0.95f);
+        return ring || ticks;
+    }));
+}
+
+SpritePtr targetMark() {
+    return sprite(drawShape(64, "targetMark", Color::rgb8(255, 70, 60), [](float x, float y) {
+        bool edge = std::max(std::abs(x), std::abs(y)) > 0.85f;
+        bool corner = std::abs(x) > 0.5f && std::abs(y) > 0.5f;
+        return edge && corner;
+    }));
+}
+
+SpritePtr arrow() {
+    return sprite(drawShape(64, "arrow", Color::rgb8(255, 70, 60),
+                            [](float x, float y) { return y > -0.6f && std::abs(x) < (0.9f - y) * 0.5f && y < 0.9f; }));
+}
+
+SpritePtr disc() {
+    return sprite(drawShape(64, "disc", Color::white(), [](float x, float y) { return x * x + y * y <= 1.f; }));
+}
+
+SpritePtr roundedPanel() {
+    return sprite(drawShape(64, "panel", Color::white(), [](float x, float y) {
+        float dx = std::max(std::abs(x) - 0.7f, 0.f), dy = std::max(std::abs(y) - 0.7f, 0.f);
+        return dx * dx + dy * dy <= 0.09f;
+    }));
+}
+
+SpritePtr lockBadge() {
+    return sprite(drawShape(64, "lock", Color::rgb8(240, 240, 240), [](float x, float y) {
+        bool body = std::abs(x) < 0.6f && y > -0.8f && y < 0.15f;
+        bool shackle = y >= 0.15f && inRing(x, y - 0.15f, 0.32f, 0.5f);
+        return body || shackle;
+    }));
+}
+
+SpritePtr coin() {
+    auto texture = drawShape(64, "coin", Color::rgb8(250, 190, 30), [](float x, float y) { return x * x + y * y <= 0.95f; });
+    for (int py = 0; py < 64; ++py)
+        for (int px = 0; px < 64; ++px) {
+            float x = float(px) / 32.f - 1.f, y = float(py) / 32.f - 1.f;
+            if (inRing(x, y, 0.62f, 0.72f)) texture->setPixel(px, py, Color::rgb8(200, 140, 20));
+        }
+    return sprite(texture);
+}
+
+SpritePtr aircraftSilhouette(const AircraftDesign& aircraft) {
+    float span = aircraft.shape.wingSpan / std::max(aircraft.shape.wingSpan, aircraft.shape.fuselageLength);
+    float length = aircraft.shape.fuselageLength / std::max(aircraft.shape.wingSpan, aircraft.shape.fuselageLength);
+    Color body = aircraft.paints.front().body;
+    return sprite(drawShape(128, aircraft.name + "Unlock", body, [span, length](float x, float y) {
+        bool fuselage = std::abs(x) < 0.09f && std::abs(y) < length * 0.95f;
+        bool wing = std::abs(x) < span * 0.95f && y > 0.f && y < 0.22f;
+        bool tail = std::abs(x) < span * 0.35f && y < -length * 0.75f && y > -length * 0.92f;
+        return fuselage || wing || tail;
+    }));
+}
+
+} // namespace Pictures

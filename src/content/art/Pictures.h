@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/AircraftDesign.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+// Every picture the game shows, drawn in code so that the game ships no image files.
+namespace Pictures {
+
+engine::TexturePtr paint(const AircraftDesign::Paint& paint);  // fuselage livery
+engine::SpritePtr paintSwatch(const AircraftDesign::Paint& paint);
+engine::SpritePtr star(bool filled);
+engine::SpritePtr hand();       // guidance pointer
+engine::SpritePtr crosshair();
+engine::SpritePtr targetMark();  // square bracket around a target
+engine::SpritePtr arrow();       // off-screen target pointer
+engine::SpritePtr disc();        // round button and minimap dot
+engine::SpritePtr roundedPanel();
+engine::SpritePtr lockBadge();
+engine::SpritePtr coin();
+engine::SpritePtr aircraftSilhouette(const AircraftDesign& aircraft);
+
+} // namespace Pictures

@@ -85,7 +85,7 @@ AeroplaneController::GroundForces AeroplaneController::wheelForces(const Rigidbo
     for (const LandingGear::Strut& strut : gear_->struts) {
         Vector3 top = frame.transformPoint(strut.wheel + Vector3::up() * travel);
         RaycastHit hit;
-        if (!Physics::raycast(top, down, travel, hit) || hit.collider->attachedRigidbody() == &body) continue;
+        if (!groundHit(top, down, travel, hit)) continue;
         Vector3 heading = strut.steers ? Quaternion::angleAxis(steer, frame.up()) * frame.forward() : frame.forward();
         WheelContact contact;
         contact.compression = travel - hit.distance;
@@ -104,8 +104,25 @@ AeroplaneController::GroundForces AeroplaneController::wheelForces(const Rigidbo
 float AeroplaneController::measureAltitude() const {
     Vector3 position = transform().position();
     RaycastHit hit;
-    if (Physics::raycast(position, Vector3::down(), AltitudeRayLength, hit)) return hit.distance;
+    if (groundHit(position, Vector3::down(), AltitudeRayLength, hit)) return hit.distance;
     return position.y;
+}
+
+// The first thing along the ray that is not part of this aircraft; distance from origin.
+bool AeroplaneController::groundHit(Vector3 origin, Vector3 direction, float length, RaycastHit& hit) const {
+    constexpr float Skip = 0.01f;
+    float travelled = 0.f;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!Physics::raycast(origin, direction, length - travelled, hit)) return false;
+        travelled += hit.distance;
+        if (hit.collider->attachedRigidbody() != body_.get()) {
+            hit.distance = travelled;
+            return true;
+        }
+        origin = hit.point + direction * Skip;
+        travelled += Skip;
+    }
+    return false;
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 class LandingGear;
 class Rigidbody;
 class Slider;
+struct RaycastHit;
 
 // Flies its object's Rigidbody from throttle, pitch, roll and yaw: thrust, lift, drag and
 // stall from the FlightModel, and while the LandingGear (if any) is lowered, sprung wheels
@@ -55,6 +56,7 @@ private:
     void changeThrottle(float change, float dt);
     GroundForces wheelForces(const Rigidbody& body, float steer, float dt) const;
     float measureAltitude() const;
+    bool groundHit(Vector3 origin, Vector3 direction, float length, RaycastHit& hit) const;
 
     Ref<Rigidbody> body_;
     Ref<LandingGear> gear_;

@@ -13,7 +13,6 @@
 namespace engine {
 
 namespace {
-constexpr float Gravity = 9.81f;
 constexpr float BankPerHeadingDegree = 1.2f;
 constexpr float RollGain = 0.05f;          // stick per degree of bank error
 constexpr float PitchGain = 0.08f;         // stick per degree of flight-path error
@@ -155,7 +154,7 @@ float FlightAutopilot::climbToHeight(float height) const {
 float FlightAutopilot::trimThrottle(float speed, float climb) const {
     const FlightModel& model = controller_->model;
     float drag = (model.parasiticDrag + (gear_ && gear_->isLowered() ? model.gearDrag : 0.f)) * speed * speed;
-    float climbing = Gravity * std::sin(climb * Mathf::Deg2Rad);
+    float climbing = FlightModel::gravity * std::sin(climb * Mathf::Deg2Rad);
     return (drag + climbing) / (controller_->maxEnginePower * model.thrustPerPower);
 }
 

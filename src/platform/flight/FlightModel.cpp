@@ -8,8 +8,6 @@
 namespace engine {
 
 namespace {
-constexpr float Gravity = 9.81f;
-
 // Lift share of its peak by wing angle: linear up to the critical angle, then falling away.
 float liftShare(float wingAngle, float criticalAngle) {
     float size = std::fabs(wingAngle);
@@ -27,9 +25,9 @@ float FlightModel::stallAmount(float forwardSpeed, bool grounded) const {
 float FlightModel::liftAcceleration(float forwardSpeed, float angleOfAttack, bool grounded) const {
     if (forwardSpeed <= 0.f) return 0.f;
     float speedShare = forwardSpeed / stallSpeed;
-    float lift = Gravity * speedShare * speedShare * liftShare(angleOfAttack + wingIncidence, criticalAngle);
+    float lift = gravity * speedShare * speedShare * liftShare(angleOfAttack + wingIncidence, criticalAngle);
     lift *= Mathf::lerp(1.f, stallLiftFactor, stallAmount(forwardSpeed, grounded));
-    float maxLift = maxLoadFactor * Gravity;
+    float maxLift = maxLoadFactor * gravity;
     return Mathf::clamp(lift, -maxLift, maxLift);
 }
 

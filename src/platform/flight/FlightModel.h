@@ -41,6 +41,8 @@ struct FlightForces {
 // Rotation is rate-commanded: stick and stability set wanted body rates that the
 // aircraft turns toward, so handling does not depend on the collider's inertia.
 struct FlightModel {
+    static constexpr float gravity = 9.81f;  // m/s², as the physics world pulls
+
     float thrustPerPower = 0.1f;      // m/s² per kg per engine-power unit
     float stallSpeed = 12.f;          // m/s, below it (airborne) the wing stalls
     float criticalAngle = 16.f;       // degrees of wing angle at which lift peaks

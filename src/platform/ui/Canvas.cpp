@@ -1,0 +1,24 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+    return referenceResolution.y > 0.f ? float(Screen::height()) / referenceResolution.y : 1.f;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* above = t->gameObject().getComponent<Canvas>()) root = above;
+    return root;
+}
+
+bool Canvas::isRootCanvas() const {
+    Transform* parent = transform().parent();
+    return !parent || !parent->gameObject().getComponentInParent<Canvas>();
+}
+
+} // namespace engine

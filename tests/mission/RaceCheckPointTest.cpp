@@ -16,7 +16,7 @@ protected:
         auto shared = std::make_shared<Material>();
         for (int i = 0; i < gateCount; ++i) {
             RaceCheckPoint& gate = GameObject::create("gate" + std::to_string(i)).addComponent<RaceCheckPoint>();
-            gate.addComponent<MapMarker>();
+            gate.gameObject().addComponent<MapMarker>();
             gate.myCheckPointIndex = i - 1;
             gate.maxRacePoint = gateCount;
             gate.playerTag = "Player";

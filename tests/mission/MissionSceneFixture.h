@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mission/GameManager.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 #include "mission/TruckSwitchManager.h"
 #include "platform/audio/AudioSource.h"
@@ -12,9 +13,12 @@
 #include <string>
 
 // The smallest level an objective needs: the flown aircraft (tagged "Player", with
-// its end camera as first child), the objective counter and the "checkSound" carrier.
+// its end camera as first child), the objective counter, the "checkSound" carrier and
+// the level controller with its end menus.
 class MissionSceneFixture : public testing::Test {
 protected:
+    using GameObject = engine::GameObject;
+
     void SetUp() override {
         engine.openEmptyScene();
         engine.beginConstruction();
@@ -33,9 +37,16 @@ protected:
         checkSound->playOnAwake = false;
         checkSound->clip = std::make_shared<engine::AudioClip>();
         checkSound->clip->samples.assign(44100, 0.f);
+        game = &GameObject::create("game").addComponent<my::GameManager>();
+        game->IsWithReviveSystem = true;
+        game->levelCompleteMenu = &GameObject::create("complete");
+        game->levelFailedMenu = &GameObject::create("failed");
+        game->RevivePanel = &GameObject::create("revive");
         engine.endConstruction();
         engine.runFrames(1);
     }
+
+    bool shown(const engine::Ref<GameObject>& menu) const { return menu->activeSelf(); }
 
     // Something with a collider and a tag, to fly into triggers.
     engine::Collider& visitor(const std::string& tag) {
@@ -44,11 +55,11 @@ protected:
         return object.addComponent<engine::BoxCollider>();
     }
 
-    using GameObject = engine::GameObject;
     engine::Engine engine;
     GameObject* plane = nullptr;
     engine::Collider* planeCollider = nullptr;
     GameObject* endCamera = nullptr;
     HOW_MANY_OBJECT_HERE* counter = nullptr;
     engine::AudioSource* checkSound = nullptr;
+    my::GameManager* game = nullptr;
 };

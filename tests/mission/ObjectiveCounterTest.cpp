@@ -23,9 +23,9 @@ TEST_F(ObjectiveCounterTest, LastObjectiveShowsTheEndCameraAfterOneSecondAndComp
     engine.runGameSeconds(0.1f);
     EXPECT_TRUE(endCamera->activeSelf());
     engine.runGameSeconds(1.9f);
-    EXPECT_TRUE(completing());
+    EXPECT_FALSE(shown(game->levelCompleteMenu));
     engine.runGameSeconds(0.1f);
-    EXPECT_FALSE(completing());
+    EXPECT_TRUE(shown(game->levelCompleteMenu));
 
     counter->checkObjectiveStatus();
     EXPECT_EQ(counter->remainingObjective, 4);

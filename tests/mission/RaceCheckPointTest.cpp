@@ -1,5 +1,4 @@
 #include "MissionSceneFixture.h"
-#include "mission/GameManager.h"
 #include "mission/RaceCheckPoint.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/widgets/MapMarker.h"
@@ -8,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-// A course of gates numbered from -1, sharing one material, and the level controller.
+// A course of gates numbered from -1, sharing one material.
 class RaceCheckPointTest : public MissionSceneFixture {
 protected:
     void buildCourse(int gateCount) {
@@ -28,16 +27,8 @@ protected:
             gate.myCubeCollider->addComponent<MeshRenderer>().material = shared;
             gates.push_back(&gate);
         }
-        game = &GameObject::create("game").addComponent<my::GameManager>();
-        game->IsWithReviveSystem = true;
-        failedMenu = &GameObject::create("failed");
-        revivePanel = &GameObject::create("revive");
-        game->levelFailedMenu = failedMenu;
-        game->RevivePanel = revivePanel;
         engine.endConstruction();
         engine.runFrames(1);
-        failedMenu->setActive(false);
-        revivePanel->setActive(false);
         opponent = &visitor("Enemy");
     }
 
@@ -48,14 +39,11 @@ protected:
         for (RaceCheckPoint* gate : gates) gate->onTriggerEnter(*planeCollider);
     }
     bool failedWithoutRevive() const {
-        return failedMenu->activeSelf() && !revivePanel->activeSelf() && !game->IsWithReviveSystem;
+        return shown(game->levelFailedMenu) && !shown(game->RevivePanel) && !game->IsWithReviveSystem;
     }
     Color bodyColor(int gate) const { return gates[size_t(gate)]->myCubeCollider->getComponent<MeshRenderer>()->material->color; }
 
     std::vector<RaceCheckPoint*> gates;
-    my::GameManager* game = nullptr;
-    GameObject* failedMenu = nullptr;
-    GameObject* revivePanel = nullptr;
     Collider* opponent = nullptr;
 };
 

@@ -1,9 +1,13 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/EventSystem.h"
 
 namespace engine {
+
+void Canvas::awake() { Engine::current().system<EventSystem>(); }
 
 float Canvas::scaleFactor() const {
     return referenceResolution.y > 0.f ? float(Screen::height()) / referenceResolution.y : 1.f;

@@ -24,6 +24,9 @@ public:
     // A canvas under another canvas only sorts its own graphics; the root sets the scale.
     Canvas* rootCanvas();
     bool isRootCanvas() const;
+
+    // A canvas on screen means controls the pointer must reach.
+    void awake() override;
 };
 
 } // namespace engine

@@ -186,7 +186,7 @@ TEST_F(LevelRewards, StarsReplaceAnythingButAStoredThree) {
         int stored;
         float timeLeft;
         int expected;
-    } cases[] = {{2, 10.f, 1}, {3, 10.f, 3}, {0, 70.f, 2}, {1, 100.f, 3}};
+    } cases[] = {{2, 10.f, 1}, {3, 10.f, 3}, {0, 50.f, 2}, {1, 100.f, 3}};
     for (const auto& c : cases) {
         engine.openEmptyScene("level");
         engine.beginConstruction();

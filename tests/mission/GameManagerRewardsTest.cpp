@@ -4,6 +4,9 @@
 #include "mission/TimeManager.h"
 #include "mission/player.h"
 #include "mission/vfxController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace engine;
@@ -51,6 +55,30 @@ TEST_F(LevelRewards, CompletionStoresTheCashAndCountsBothCountersUpFromZero) {
     for (size_t i = 1; i < total.seen.size(); ++i) EXPECT_LT(std::stoi(total.seen[i - 1]), std::stoi(total.seen[i]));
     EXPECT_TRUE(m.coinEnd);
     EXPECT_TRUE(TimeManager::isTimerPaused);
+}
+
+TEST_F(LevelRewards, CoinTicksEveryFifthFrameUntilTheTotalHasCountedUp) {
+    auto& m = build(3, [](GameManager& g) {
+        auto& coin = g.gameObject().addComponent<AudioSource>();
+        coin.playOnAwake = false;
+        coin.clip = std::make_shared<AudioClip>();
+        coin.clip->name = "coin";
+        coin.clip->samples.assign(44100, 0.f);
+    });
+    auto coinPlays = [this] {
+        const auto& backend = static_cast<NullAudioBackend&>(engine.system<AudioSystem>().backend());
+        return std::count_if(backend.plays().begin(), backend.plays().end(),
+                             [](const auto& play) { return play.clip == "coin"; });
+    };
+    frames(10);
+    EXPECT_EQ(coinPlays(), 0) << "the scene starts this level with the tick ended";
+    m.levelComplete();
+    frames(30);
+    EXPECT_EQ(coinPlays(), 6);
+    frames(40);
+    const auto afterCountUp = coinPlays();
+    frames(20);
+    EXPECT_EQ(coinPlays(), afterCountUp);
 }
 
 TEST_F(LevelRewards, OnlyLevelsInsideTheTenPayTheirCash) {

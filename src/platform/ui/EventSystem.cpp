@@ -19,17 +19,27 @@ namespace engine {
 
 namespace {
 
-void collectGraphics(GameObject& object, std::vector<Graphic*>& out) {
+// Depth first, as drawn. A subtree under an inactive object or a disabled canvas is skipped whole.
+void collectGraphics(GameObject& object, Canvas* canvas, std::vector<std::pair<Graphic*, Canvas*>>& out) {
     if (!object.activeInHierarchy()) return;
-    for (Graphic* graphic : object.getComponents<Graphic>())
-        if (graphic->isVisible()) out.push_back(graphic);
-    for (Transform* child : object.transform().children()) collectGraphics(child->gameObject(), out);
+    for (const auto& component : object.components()) {
+        auto* own = dynamic_cast<Canvas*>(component.get());
+        if (!own || own->destroyPending()) continue;
+        if (!own->isActiveAndEnabled()) return;
+        canvas = own;
+    }
+    if (canvas)
+        for (const auto& component : object.components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic && !graphic->destroyPending() && graphic->isActiveAndEnabled() && graphic->rectTransform())
+                out.emplace_back(graphic, canvas);
+        }
+    for (Transform* child : object.transform().children()) collectGraphics(child->gameObject(), canvas, out);
 }
 
 // Overlay canvases draw over camera-space ones, then by sortingOrder.
-std::pair<int, int> sortKey(const Graphic& graphic) {
-    Canvas* canvas = graphic.canvas();
-    return {canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0, canvas->sortingOrder};
+std::pair<int, int> sortKey(const Canvas& canvas) {
+    return {canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0, canvas.sortingOrder};
 }
 
 // The nearest object from start upwards with a component implementing Receiver.
@@ -49,16 +59,17 @@ PointerEvent eventAt(Vector2 position, Vector2 last, Vector2 pressPosition) {
 
 Color tintOf(const Graphic& graphic) {
     Color color = graphic.color;
-    for (Selectable* selectable : graphic.gameObject().getComponents<Selectable>())
-        if (selectable->tints(graphic)) color = color * selectable->stateTint();
+    for (const auto& component : graphic.gameObject().components())
+        if (auto* selectable = dynamic_cast<const Selectable*>(component.get()); selectable && selectable->tints(graphic))
+            color = color * selectable->stateTint();
     return color;
 }
 
-UiDrawItem drawItemOf(const Graphic& graphic) {
+UiDrawItem drawItemOf(const Graphic& graphic, const Canvas& canvas) {
     UiDrawItem item;
     item.rect = graphic.rectTransform()->screenRect();
     item.color = tintOf(graphic);
-    item.canvas = graphic.canvas();
+    item.canvas = &canvas;
     if (auto* text = dynamic_cast<const Text*>(&graphic)) {
         item.kind = UiDrawItem::Kind::Text;
         item.text = text->text;
@@ -80,18 +91,28 @@ bool isInside(const GameObject& object, const GameObject& ancestor) {
 
 } // namespace
 
-std::vector<Graphic*> EventSystem::graphics() const {
-    std::vector<Graphic*> found;
+std::vector<std::pair<Graphic*, Canvas*>> EventSystem::drawnGraphics() const {
+    std::vector<std::pair<Graphic*, Canvas*>> drawn;
     for (Scene* scene : Engine::current().loadedScenes())
-        for (GameObject* root : scene->rootGameObjects()) collectGraphics(*root, found);
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Graphic* a, const Graphic* b) { return sortKey(*a) < sortKey(*b); });
+        for (GameObject* root : scene->rootGameObjects()) collectGraphics(*root, nullptr, drawn);
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const auto& a, const auto& b) { return sortKey(*a.second) < sortKey(*b.second); });
+    return drawn;
+}
+
+std::vector<Graphic*> EventSystem::graphics() const {
+    std::vector<std::pair<Graphic*, Canvas*>> drawn = drawnGraphics();
+    std::vector<Graphic*> found;
+    found.reserve(drawn.size());
+    for (const auto& [graphic, canvas] : drawn) found.push_back(graphic);
     return found;
 }
 
 std::vector<UiDrawItem> EventSystem::drawList() const {
+    std::vector<std::pair<Graphic*, Canvas*>> drawn = drawnGraphics();
     std::vector<UiDrawItem> items;
-    for (Graphic* graphic : graphics()) items.push_back(drawItemOf(*graphic));
+    items.reserve(drawn.size());
+    for (const auto& [graphic, canvas] : drawn) items.push_back(drawItemOf(*graphic, *canvas));
     return items;
 }
 

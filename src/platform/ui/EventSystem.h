@@ -7,10 +7,12 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 class Graphic;
 class InputSystem;
@@ -49,6 +51,7 @@ private:
     };
     enum class ScriptedStep { Idle, AwaitDown, AwaitUp };
 
+    std::vector<std::pair<Graphic*, Canvas*>> drawnGraphics() const;
     void beginPress(Vector2 position);
     void movePress(Vector2 position);
     void endPress(Vector2 position);

@@ -10,15 +10,4 @@ Canvas* Graphic::canvas() const { return getComponentInParent<Canvas>(); }
 
 RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
 
-bool Graphic::isVisible() const {
-    if (!isActiveAndEnabled() || !rectTransform()) return false;
-    bool underCanvas = false;
-    for (const Transform* t = &transform(); t; t = t->parent())
-        for (Canvas* canvas : t->gameObject().getComponents<Canvas>()) {
-            if (!canvas->isActiveAndEnabled()) return false;
-            underCanvas = true;
-        }
-    return underCanvas;
-}
-
 } // namespace engine

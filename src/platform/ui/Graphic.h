@@ -8,14 +8,14 @@ namespace engine {
 class Canvas;
 class RectTransform;
 
-// Base of everything a canvas draws. Only raycast targets catch the pointer.
+// Base of everything a canvas draws: while active and enabled, with a
+// RectTransform, under canvases that are all enabled. Only raycast targets
+// catch the pointer.
 class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
 
-    // Drawn this frame: active, enabled, and under canvases that are all enabled.
-    bool isVisible() const;
     Canvas* canvas() const;
     // The element's RectTransform, or null when it has none (then it is not drawn).
     RectTransform* rectTransform() const;

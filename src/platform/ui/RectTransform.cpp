@@ -13,18 +13,18 @@ float RectTransform::scaleFactor() const {
     return own ? own->rootCanvas()->scaleFactor() : 1.f;
 }
 
-Rect RectTransform::parentRect() const {
-    Transform* parent = transform().parent();
-    RectTransform* parentRect = parent ? parent->gameObject().getComponentInParent<RectTransform>() : nullptr;
-    if (parentRect) return parentRect->screenRect();
-    return Rect(0.f, 0.f, float(Screen::width()), float(Screen::height()));
-}
+namespace {
+Rect wholeScreen() { return Rect(0.f, 0.f, float(Screen::width()), float(Screen::height())); }
+} // namespace
 
-Rect RectTransform::screenRect() const {
+Rect RectTransform::screenRect() const { return layout(scaleFactor()); }
+
+Rect RectTransform::layout(float scale) const {
     Canvas* own = getComponent<Canvas>();
-    if (own && own->isRootCanvas()) return Rect(0.f, 0.f, float(Screen::width()), float(Screen::height()));
-    Rect area = parentRect();
-    float scale = scaleFactor();
+    if (own && own->isRootCanvas()) return wholeScreen();
+    Transform* parent = transform().parent();
+    RectTransform* above = parent ? parent->gameObject().getComponentInParent<RectTransform>() : nullptr;
+    Rect area = above ? above->layout(scale) : wholeScreen();
     Vector2 cornerMin{area.x + anchorMin.x * area.width, area.y + anchorMin.y * area.height};
     Vector2 cornerMax{area.x + anchorMax.x * area.width, area.y + anchorMax.y * area.height};
     Vector2 size = cornerMax - cornerMin + sizeDelta * scale;

@@ -30,7 +30,8 @@ public:
     RectTransform& stretch();
 
 private:
-    Rect parentRect() const;
+    // The scale is the same for a whole tree; work it out once per call.
+    Rect layout(float scale) const;
 };
 
 } // namespace engine

@@ -162,6 +162,8 @@ void GameManager::startAircraftAgain(GameObject& aircraft) {
 }
 
 void GameManager::levelComplete() {
+    if (completed_) return;
+    completed_ = true;
     setShown(levelCompleteMenu, true);
     const int level = PlayerPositionManager::currentLevel;
     cashEarned(level);

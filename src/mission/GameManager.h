@@ -101,6 +101,9 @@ private:
     int currentLevelCash() const;
     void showNextVehicle(int index);
     void useCamera(const engine::Ref<engine::Camera>& shown, const engine::Ref<engine::Camera>& hidden, bool cameraSpace);
+
+    // A level pays once: a last checkpoint and the objective counter both report the win.
+    bool completed_ = false;
 };
 
 } // namespace my

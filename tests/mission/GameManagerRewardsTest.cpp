@@ -32,6 +32,16 @@ struct LabelTrace {
     }
 };
 
+// A last checkpoint that is also the final objective reports the win twice.
+TEST_F(LevelRewards, ASecondCompletionOfTheSameLevelPaysNothingMore) {
+    PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, 1200);
+    auto& m = build(3);
+    frames(1);
+    m.levelComplete();
+    m.levelComplete();
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH), 1700);
+}
+
 TEST_F(LevelRewards, CompletionStoresTheCashAndCountsBothCountersUpFromZero) {
     PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, 1200);
     auto& m = build(3);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/core/math/Bounds.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Matrix4x4.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/core/math/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Mesh;
+using MeshPtr = std::shared_ptr<Mesh>;
+
+// Triangle geometry made in code. Triangles wind clockwise seen from their
+// front (the left-handed convention), so a backend culls counter-clockwise faces.
+// Whoever edits the arrays bumps `version` so a GPU copy knows to reload.
+struct Mesh {
+    std::string name;
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;   // one per position
+    std::vector<Vector2> uvs;       // one per position
+    std::vector<Color> colors;      // empty, or one per position
+    std::vector<uint32_t> indices;  // three per triangle
+    uint64_t version = 1;
+
+    Bounds bounds() const;
+    size_t triangleCount() const { return indices.size() / 3; }
+
+    // Centred on the origin.
+    static MeshPtr box(Vector3 size);
+    static MeshPtr sphere(float radius, int segments);
+    // Upright along Y, centred on the origin, with capped ends.
+    static MeshPtr cylinder(float radius, float height, int segments);
+    // Flat on the XZ plane facing up, centred on the origin.
+    static MeshPtr plane(float width, float depth);
+
+    // Adds other's triangles placed by transform, to build one mesh from parts.
+    void append(const Mesh& other, const Matrix4x4& transform);
+};
+
+} // namespace engine

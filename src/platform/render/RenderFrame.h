@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Matrix4x4.h"
+#include "platform/core/math/Rect.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/render/Light.h"
+#include "platform/render/QualityLevel.h"
+#include "platform/render/RenderEnvironment.h"
+#include "platform/ui/GuiCommand.h"
+#include "platform/ui/UiDrawItem.h"
+
+#include <vector>
+
+namespace engine {
+
+struct Mesh;
+struct Material;
+
+// One mesh to draw. The pointers stay valid until drawFrame returns.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Matrix4x4 world;
+    bool castShadows = true;
+};
+
+// A camera-facing square of world size `size` centred on position.
+struct ParticleQuad {
+    Vector3 position;
+    float size = 1.f;
+    Color color;
+    const Material* material = nullptr;  // null: a plain soft dot
+};
+
+struct LightData {
+    LightType type = LightType::Directional;
+    Color color;
+    float intensity = 1.f;
+    Vector3 position;
+    Vector3 direction;  // where the light shines (directional lights)
+    float range = 10.f;
+};
+
+// Everything one camera draws, in the camera's draw order within the frame.
+struct CameraView {
+    Matrix4x4 view;        // world to view (left-handed, looking down +Z)
+    Matrix4x4 projection;  // view to OpenGL clip space
+    Vector3 position;      // the eye, for fog and billboards
+    Rect viewport;         // pixels, bottom-left origin
+    Color background;
+    bool clearDepthOnly = false;  // keep the colour an earlier camera drew
+    bool drawSky = true;          // else clear to background
+    std::vector<DrawItem> items;
+    std::vector<ParticleQuad> particles;
+};
+
+// The whole picture of one frame: 3D cameras first, then UI items, then Gui commands on top.
+struct RenderFrame {
+    std::vector<CameraView> cameras;
+    std::vector<LightData> lights;
+    RenderEnvironment environment;
+    QualityLevel quality;
+    const std::vector<UiDrawItem>* ui = nullptr;   // back to front, bottom-left origin
+    const std::vector<GuiCommand>* gui = nullptr;  // in call order, top-left origin
+    int width = 0, height = 0;
+};
+
+} // namespace engine

@@ -43,3 +43,8 @@ private:
     static bool soundChosen();
     static bool musicChosen();
 };
+
+// The audio controller is persistent; a scene started on its own (tests, tools) has none.
+template <class Call> void withSettings(Call call) {
+    if (SettingController::_Instance) call(*SettingController::_Instance);
+}

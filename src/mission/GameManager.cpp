@@ -1,5 +1,6 @@
 #include "mission/GameManager.h"
 
+#include "frontend/SettingController.h"
 #include "mission/CountUp.h"
 #include "mission/ListEntry.h"
 #include "mission/PlayerPositionManager.h"
@@ -71,7 +72,7 @@ void GameManager::start() {
 
 void GameManager::showBriefing() {
     setShown(objectiveMenu, true);
-
+    withSettings([](SettingController& settings) { settings.SoundOffBeforObjective(); });
     setShown(planeControls, false);
 }
 
@@ -81,7 +82,7 @@ void GameManager::update() {
 
 void GameManager::readForGame() {
     setCountdownPaused(false);
-
+    withSettings([](SettingController& settings) { settings.SoundOnAfterObjective(); });
     setShown(planeControls, true);
     setShown(objectiveMenu, false);
     Time::setTimeScale(1.f);
@@ -188,17 +189,16 @@ void GameManager::nextLevel() {
     setShown(levelCompleteMenu, false);
     Time::setTimeScale(1.f);
     leaveLevelForward();
-
+    withSettings([](SettingController& settings) { settings.normalSound(); });
     setShown(nextLevelLoading, true);
 }
 
 void GameManager::GoToShop() {
-
     setShown(levelCompleteMenu, false);
     Time::setTimeScale(1.f);
     leaveLevelForward();
     setShown(shopLoading, true);
-
+    withSettings([](SettingController& settings) { settings.normalSound(); });
 }
 
 // Both forward exits repeat the completion's unlock and move on one level.
@@ -209,7 +209,7 @@ void GameManager::leaveLevelForward() {
 
 void GameManager::backToMain() {
     setShown(startMenuLoading, true);
-
+    withSettings([](SettingController& settings) { settings.normalSound(); });
 }
 
 void GameManager::Home() { backToMain(); }

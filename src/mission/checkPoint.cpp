@@ -1,5 +1,6 @@
 #include "mission/checkPoint.h"
 
+#include "frontend/SettingController.h"
 #include "mission/CheckSound.h"
 #include "mission/GameManager.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
@@ -26,6 +27,7 @@ void checkPoint::onTriggerEnter(Collider& other) {
 // The last checkpoint stays up and completes the level by itself as well.
 void checkPoint::passLast() {
     invoke(&checkPoint::levelComplete, lastCheckPointCompleteDelay);
+    withSettings([](SettingController& settings) { settings.completeSound(); });
     HOW_MANY_OBJECT_HERE::report();
 }
 

@@ -1,5 +1,6 @@
 #include "GameManagerScene.h"
 
+#include "frontend/SettingController.h"
 #include "mission/StoredKeys.h"
 #include "mission/TimeManager.h"
 #include "platform/audio/AudioListener.h"
@@ -34,6 +35,18 @@ TEST_F(LevelController, CreationHidesTheMenusAndTheFirstFrameOpensTheBriefing) {
     EXPECT_TRUE(shown(m.planeControls));
     EXPECT_FALSE(TimeManager::isTimerPaused);
     EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+// Whatever the player chose, the briefing mutes effects and flying turns them back on.
+TEST_F(LevelController, TheBriefingStoresSoundOffAndTheOkControlStoresSoundOn) {
+    GameObject::create("SettingController").addComponent<SettingController>();
+    PlayerPrefs::setInt(StoredKeys::Sound, 0);
+    auto& m = build(0);
+    frames(1);
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::Sound), 1);
+    PlayerPrefs::setInt(StoredKeys::Sound, 1);
+    m.readForGame();
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::Sound), 0);
 }
 
 TEST_F(LevelController, OnlyTheLastLevelShowsTheBannerInsteadOfTheNextControl) {

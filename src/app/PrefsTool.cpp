@@ -1,12 +1,10 @@
 #include "app/PrefsTool.h"
 
+#include "app/PrefValue.h"
+#include "app/StoredEntry.h"
 #include "platform/prefs/PlayerPrefs.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <functional>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -19,14 +17,6 @@ constexpr int badUsage = 2;
 
 constexpr std::string_view usage = "usage: flightgame [--prefs PATH] prefs list | get KEY | "
                                    "set KEY int|float|string VALUE | reset";
-
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 // A command checked against the command line, to run once the store is open.
 using Command = std::function<int()>;
@@ -43,14 +33,12 @@ int list(std::ostream& out) {
 }
 
 int get(const std::string& key, std::ostream& out, std::ostream& err) {
-    const auto entries = PlayerPrefs::entries();
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.key == key; });
-    if (found == entries.end()) {
+    const auto entry = app::storedEntry(key);
+    if (!entry) {
         err << "prefs: no key " << key << '\n';
         return failed;
     }
-    out << found->value << '\n';
+    out << entry->value << '\n';
     return done;
 }
 
@@ -59,31 +47,15 @@ int reset() {
     return done;
 }
 
-Command set(const std::string& key, std::string_view type, const std::string& value, std::ostream& err) {
-    if (type == "string") {
-        return [key, value] {
-            PlayerPrefs::setString(key, value);
+Command set(const std::string& key, std::string_view type, const std::string& text, std::ostream& err) {
+    try {
+        return [key, value = app::PrefValue::parse(type, text)] {
+            value.storeAt(key);
             return done;
         };
+    } catch (const app::PrefValue::Invalid& invalid) {
+        return rejected(err, invalid.what());
     }
-    if (type == "int") {
-        const auto number = parseNumber<int>(value);
-        if (!number) return rejected(err, "not a 32-bit integer: " + value);
-        return [key, number = *number] {
-            PlayerPrefs::setInt(key, number);
-            return done;
-        };
-    }
-    if (type == "float") {
-        // NaN and infinity are no setting any screen could show.
-        const auto number = parseNumber<float>(value);
-        if (!number || !std::isfinite(*number)) return rejected(err, "not a finite float: " + value);
-        return [key, number = *number] {
-            PlayerPrefs::setFloat(key, number);
-            return done;
-        };
-    }
-    return rejected(err, "unknown type " + std::string(type));
 }
 
 bool shapeIs(const std::vector<std::string>& args, std::string_view command, std::size_t words) {

@@ -1,1 +1,39 @@
-int main() { return 0; }
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/PrefsTool.h"
+#include "content/BuildSettings.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsError.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr int storeUnusable = 1;
+constexpr int badCommandLine = 2;
+
+int runGame(const app::CommandLine& commandLine) {
+    if (!commandLine.headless) {
+        std::cerr << "flightgame: this build has no window yet; run with --headless\n";
+        return badCommandLine;
+    }
+    return app::HeadlessRunner(content::buildSettings()).run(commandLine, std::cerr);
+}
+
+int runPrefs(const app::CommandLine& commandLine) {
+    try {
+        return runPrefsTool(commandLine.prefsArgs, commandLine.storeLocation(), std::cout, std::cerr);
+    } catch (const engine::PrefsError& error) {
+        std::cerr << "flightgame: " << error.what() << '\n';
+        return storeUnusable;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto commandLine = app::CommandLine::parse({argv + 1, argv + argc}, std::cerr);
+    if (!commandLine) return badCommandLine;
+    engine::Log::setEcho(true);
+    return commandLine->mode == app::CommandLine::Mode::Prefs ? runPrefs(*commandLine) : runGame(*commandLine);
+}

@@ -1,0 +1,23 @@
+#include "content/BuildSettings.h"
+
+namespace content {
+
+namespace {
+// The scene starts empty until its builder is written.
+void emptyScene() {}
+} // namespace
+
+engine::BuildSettings buildSettings() {
+    return {
+        {"consent", emptyScene},
+        {"splash", emptyScene},
+        {"startMenu", emptyScene},
+        {"Garage", emptyScene},
+        {"levelSelection", emptyScene},
+        {"", nullptr},
+        {"level", emptyScene},
+        {"shooter", emptyScene},
+    };
+}
+
+} // namespace content

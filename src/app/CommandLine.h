@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// What `flightgame` was asked to do, checked word by word.
+struct CommandLine {
+    enum class Mode { Game, Prefs };
+
+    static constexpr std::string_view usage =
+        "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
+        "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N]\n"
+        "       flightgame [--prefs PATH] prefs list | get KEY | set KEY int|float|string VALUE | reset";
+
+    // The words after the program name. A problem is written to `err` with the
+    // usage, and gives nullopt (exit status 2).
+    static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::ostream& err);
+
+    // --prefs, or the player's usual store; throws engine::PrefsError when there is neither.
+    std::filesystem::path storeLocation() const;
+    // --bot, --demo and --level are the bot's to read.
+    bool wantsBot() const { return bot || demo || level; }
+
+    Mode mode = Mode::Game;
+    bool headless = false;
+    bool bot = false;   // a bot flies instead of the player
+    bool demo = false;  // the bot flies a showcase
+    std::optional<int> level;  // the level the bot flies, from 1
+    std::optional<std::string> scene;  // a build index or a scene name
+    std::optional<float> seconds;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::filesystem::path> prefs;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot;
+    std::vector<std::string> prefsArgs;  // the words after "prefs"
+};
+
+} // namespace app

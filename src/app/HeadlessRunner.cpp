@@ -1,0 +1,117 @@
+#include "app/HeadlessRunner.h"
+
+#include "app/ParseNumber.h"
+#include "app/ScriptActions.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace app {
+
+namespace {
+constexpr int done = 0;
+constexpr int expectationFailed = 1;
+constexpr int badInput = 2;
+} // namespace
+
+int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& err) {
+    engine::Engine engine(buildSettings_);
+    // Everything the command line names is checked before the store is touched.
+    if (!checkFlags(commandLine, err)) return badInput;
+    const auto startScene = startSceneIndex(commandLine, err);
+    if (!startScene) return badInput;
+    const auto script = loadScript(commandLine, err);
+    if (!script || !openStore(commandLine, err)) return badInput;
+    if (commandLine.seed) engine::Random::seed(*commandLine.seed);
+    engine.loadSceneNow(*startScene);
+    if (commandLine.wantsBot()) bot_->takeOver(engine, commandLine);
+    const int status = play(engine, commandLine, *script, err);
+    engine::PlayerPrefs::save();
+    return status;
+}
+
+bool HeadlessRunner::checkFlags(const CommandLine& commandLine, std::ostream& err) const {
+    if (commandLine.screenshot) {
+        err << "flightgame: --screenshot needs the window; a headless run draws no picture\n";
+        return false;
+    }
+    if (commandLine.wantsBot() && !bot_) {
+        err << "flightgame: no bot is registered in this build (--bot, --demo and --level need one)\n";
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessRunner::openStore(const CommandLine& commandLine, std::ostream& err) {
+    try {
+        engine::PlayerPrefs::openFile(commandLine.storeLocation());
+        return true;
+    } catch (const engine::PrefsError& error) {
+        err << "flightgame: " << error.what() << '\n';
+        return false;
+    }
+}
+
+std::optional<int> HeadlessRunner::startSceneIndex(const CommandLine& commandLine, std::ostream& err) const {
+    if (!commandLine.scene) return 0;
+    const std::string& wanted = *commandLine.scene;
+    const auto index = parseNumber<int>(wanted);
+    const int found = index ? *index : engine::SceneManager::buildIndexOf(wanted);
+    // A free slot of the build has no name and holds no scene.
+    if (found < 0 || size_t(found) >= buildSettings_.size() || buildSettings_[size_t(found)].name.empty()) {
+        err << "flightgame: no scene " << wanted << " in the build\n";
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<Script> HeadlessRunner::loadScript(const CommandLine& commandLine, std::ostream& err) {
+    if (!commandLine.script) return Script{};
+    const std::string name = commandLine.script->string();
+    std::ifstream file(*commandLine.script);
+    if (!file) {
+        err << "flightgame: cannot read the script " << name << '\n';
+        return std::nullopt;
+    }
+    auto parsed = ScriptParser::parse(file);
+    if (const auto* problem = std::get_if<ScriptParser::Problem>(&parsed)) {
+        err << "flightgame: script " << name << " line " << problem->line << ": " << problem->problem << '\n';
+        return std::nullopt;
+    }
+    return std::get<Script>(std::move(parsed));
+}
+
+int HeadlessRunner::play(engine::Engine& engine, const CommandLine& commandLine, const Script& script,
+                         std::ostream& err) {
+    if (!commandLine.script && !commandLine.seconds) {
+        playUntilQuit(engine);
+        return done;
+    }
+    if (const auto failure = ScriptRunner({engine, frameSeconds}).run(script)) {
+        err << "flightgame: script " << commandLine.script->string() << ' ' << failure->message() << '\n';
+        return expectationFailed;
+    }
+    if (commandLine.seconds) actions::waitSeconds(*commandLine.seconds)({engine, frameSeconds});
+    return done;
+}
+
+void HeadlessRunner::playUntilQuit(engine::Engine& engine) {
+    // Nothing scripts or times this run, so it keeps to the wall clock rather than spin a core.
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(frameSeconds));
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!engine.quitRequested()) {
+        engine.tick(frameSeconds);
+        nextFrame += frame;
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+} // namespace app

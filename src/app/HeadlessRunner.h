@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Bot.h"
+#include "app/CommandLine.h"
+#include "app/ScriptCommand.h"
+#include "platform/core/BuildSettings.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace app {
+
+// The game without a window: the engine loop on the build's scenes at a fixed
+// 1/60 s a frame, so a run with the same seed and script plays the same way.
+class HeadlessRunner {
+public:
+    static constexpr float frameSeconds = 1.f / 60.f;
+
+    explicit HeadlessRunner(engine::BuildSettings buildSettings) : buildSettings_(std::move(buildSettings)) {}
+
+    // Without one, --bot, --demo and --level are refused.
+    void setBot(std::unique_ptr<Bot> bot) { bot_ = std::move(bot); }
+
+    // Plays the start scene (--scene, or build index 0): the script, then --seconds
+    // game seconds; with neither, until the game quits. Returns the exit status:
+    // 0 done, 1 an expectation failed, 2 a bad scene, script, store or flag.
+    // Problems go to `err`.
+    int run(const CommandLine& commandLine, std::ostream& err);
+
+private:
+    bool checkFlags(const CommandLine& commandLine, std::ostream& err) const;
+    static bool openStore(const CommandLine& commandLine, std::ostream& err);
+    std::optional<int> startSceneIndex(const CommandLine& commandLine, std::ostream& err) const;
+    static std::optional<Script> loadScript(const CommandLine& commandLine, std::ostream& err);
+    static int play(engine::Engine& engine, const CommandLine& commandLine, const Script& script, std::ostream& err);
+    static void playUntilQuit(engine::Engine& engine);
+
+    engine::BuildSettings buildSettings_;
+    std::unique_ptr<Bot> bot_;
+};
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/PrefValue.h"
+#include "app/ScriptCommand.h"
+#include "platform/input/KeyCode.h"
+
+#include <string>
+
+// What each script command does once its line has been checked.
+namespace app::actions {
+
+using Action = ScriptCommand::Action;
+
+// Game seconds; while the clock is held (paused) frames count their real time.
+Action waitSeconds(float seconds);
+Action runFrames(int count);
+// A tap through the event system: pointer down the next frame, up the one after;
+// both frames run. A control the pointer cannot reach takes no click.
+Action press(std::string path);
+Action setKey(engine::KeyCode key, bool down);
+Action setButton(std::string name, bool down);
+Action setAxis(std::string name, float value);
+Action setPref(std::string key, PrefValue value);
+
+// A stored int or float is compared as a number, so "0.50" matches 0.5.
+Action expectPref(std::string key, std::string value);
+Action expectScene(std::string name);
+Action expectActive(std::string path);
+// The object exists and is not active in the hierarchy.
+Action expectInactive(std::string path);
+Action expectText(std::string path, std::string text);
+Action expectLog(std::string text);
+
+} // namespace app::actions

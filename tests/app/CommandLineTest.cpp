@@ -1,0 +1,84 @@
+#include "app/CommandLine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using app::CommandLine;
+using testing::HasSubstr;
+
+TEST(CommandLine, ReadsEveryGameFlag) {
+    std::ostringstream err;
+    const auto parsed = CommandLine::parse({"--headless", "--scene", "Garage", "--seconds", "2.5", "--seed", "42",
+                                            "--prefs", "/tmp/p.db", "--script", "run.txt", "--screenshot", "shot.png",
+                                            "--bot", "--demo", "--level", "3"},
+                                           err);
+    ASSERT_TRUE(parsed) << err.str();
+    EXPECT_EQ(parsed->mode, CommandLine::Mode::Game);
+    EXPECT_TRUE(parsed->headless);
+    EXPECT_EQ(parsed->scene, "Garage");
+    EXPECT_EQ(parsed->seconds, 2.5f);
+    EXPECT_EQ(parsed->seed, 42u);
+    EXPECT_EQ(parsed->prefs, "/tmp/p.db");
+    EXPECT_EQ(parsed->script, "run.txt");
+    EXPECT_EQ(parsed->screenshot, "shot.png");
+    EXPECT_EQ(parsed->storeLocation(), "/tmp/p.db");
+    EXPECT_TRUE(parsed->bot);
+    EXPECT_TRUE(parsed->demo);
+    EXPECT_EQ(parsed->level, 3);
+    EXPECT_TRUE(parsed->wantsBot());
+}
+
+TEST(CommandLine, NoWordsPlaysTheGameWithAWindow) {
+    std::ostringstream err;
+    const auto parsed = CommandLine::parse({}, err);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->mode, CommandLine::Mode::Game);
+    EXPECT_FALSE(parsed->headless);
+    EXPECT_FALSE(parsed->scene || parsed->seconds || parsed->seed || parsed->script);
+    EXPECT_FALSE(parsed->wantsBot());
+}
+
+TEST(CommandLine, PrefsTakesEveryWordAfterIt) {
+    std::ostringstream err;
+    const auto parsed = CommandLine::parse({"--prefs", "x.db", "prefs", "set", "PLAYER_CASH", "int", "--1"}, err);
+    ASSERT_TRUE(parsed) << err.str();
+    EXPECT_EQ(parsed->mode, CommandLine::Mode::Prefs);
+    EXPECT_EQ(parsed->prefs, "x.db");
+    EXPECT_THAT(parsed->prefsArgs, testing::ElementsAre("set", "PLAYER_CASH", "int", "--1"));
+}
+
+TEST(CommandLine, ProblemsPrintTheUsage) {
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;
+    } cases[] = {
+        {{"--fly"}, "unknown argument --fly"},
+        {{"Garage"}, "unknown argument Garage"},
+        {{"--scene"}, "--scene needs a value"},
+        {{"--scene", "--headless"}, "--scene needs a value"},
+        {{"--headless", "--prefs"}, "--prefs needs a value"},
+        {{"--seconds", "soon"}, "bad value for --seconds: soon"},
+        {{"--seconds", "-1"}, "bad value for --seconds: -1"},
+        {{"--seconds", "nan"}, "bad value for --seconds: nan"},
+        {{"--seed", "-3"}, "bad value for --seed: -3"},
+        {{"--seed", "4294967296"}, "bad value for --seed: 4294967296"},
+        {{"--script", ""}, "bad value for --script"},
+        {{"--level", "0"}, "bad value for --level: 0"},
+        {{"--level", "two"}, "bad value for --level: two"},
+        {{"--headless", "prefs", "list"}, "prefs takes no game flags"},
+        {{"--bot", "--prefs", "x.db", "prefs", "list"}, "prefs takes no game flags"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::ostringstream err;
+        EXPECT_FALSE(CommandLine::parse(c.args, err));
+        EXPECT_THAT(err.str(), HasSubstr(c.problem));
+        EXPECT_THAT(err.str(), HasSubstr(CommandLine::usage));
+    }
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "../platform/prefs/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using testing::HasSubstr;
+
+struct ProgramRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& word) {
+    std::string text = "'";
+    for (char c : word) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The built program, run as a player's shell would, with a store of its own.
+class FlightgameProgram : public testing::Test {
+protected:
+    ProgramRun run(const std::vector<std::string>& args) {
+        std::string command = quoted(FLIGHTGAME_BINARY);
+        for (const auto& arg : args) command += ' ' + quoted(arg);
+        command += " >" + quoted((folder / "out").string()) + " 2>" + quoted((folder / "err").string());
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(folder / "out"), contents(folder / "err")};
+    }
+
+    ProgramRun runScript(const std::string& script, std::vector<std::string> flags = {}) {
+        std::ofstream(folder / "run.script") << script;
+        std::vector<std::string> args{"--headless", "--prefs", store, "--script", (folder / "run.script").string()};
+        args.insert(args.end(), flags.begin(), flags.end());
+        return run(args);
+    }
+
+    ScratchFolder folder;
+    std::string store = (folder / "prefs.db").string();
+};
+
+TEST_F(FlightgameProgram, PrefsSetThenGetRoundTrips) {
+    EXPECT_EQ(run({"--prefs", store, "prefs", "set", "PLAYER_CASH", "int", "1700"}).status, 0);
+    const auto got = run({"--prefs", store, "prefs", "get", "PLAYER_CASH"});
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.out, "1700\n");
+}
+
+TEST_F(FlightgameProgram, AScriptWhoseExpectationsHoldExitsWith0AndKeepsItsWrites) {
+    const auto result = runScript(
+        "# the first scene of the build\n"
+        "expect scene consent\n"
+        "set pref PLAYER_CASH int 1700\n"
+        "wait 0.5\n"
+        "frames 2\n"
+        "key down Space\n"
+        "button down Gear\n"
+        "axis Roll 1\n"
+        "expect pref PLAYER_CASH 1700\n",
+        {"--seconds", "1", "--seed", "7"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(run({"--prefs", store, "prefs", "get", "PLAYER_CASH"}).out, "1700\n");
+}
+
+TEST_F(FlightgameProgram, StartsAtTheSceneNamedOrNumbered) {
+    EXPECT_EQ(runScript("expect scene Garage\n", {"--scene", "Garage"}).status, 0);
+    EXPECT_EQ(runScript("expect scene level\n", {"--scene", "6"}).status, 0);
+}
+
+TEST_F(FlightgameProgram, TheFirstFailedExpectationExitsWith1NamingItsLine) {
+    const auto result = runScript("expect scene consent\n\nexpect scene Garage\nexpect scene shooter\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("line 3: expect scene Garage: the active scene is consent"));
+    EXPECT_THAT(result.err, Not(HasSubstr("shooter")));
+}
+
+TEST_F(FlightgameProgram, AMalformedScriptExitsWith2BeforeAnyFrame) {
+    const auto result = runScript("set pref PLAYER_CASH int 1700\nwait 1\nwiat 2\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, HasSubstr("line 3: unknown command wiat"));
+    EXPECT_FALSE(std::filesystem::exists(store));
+}
+
+TEST_F(FlightgameProgram, BadCommandLinesExitWith2) {
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } cases[] = {
+        {{"--fly"}, "usage: flightgame"},
+        {{"--headless", "--seconds"}, "usage: flightgame"},
+        {{"--headless", "--prefs", store, "--scene", "nowhere"}, "no scene nowhere"},
+        {{"--headless", "--prefs", store, "--scene", "5"}, "no scene 5"},
+        {{"--headless", "--prefs", store, "--script", "/no/such.script"}, "cannot read the script"},
+        {{"--headless", "--prefs", store, "--bot"}, "no bot is registered"},
+        {{"--headless", "--prefs", store, "--level", "3"}, "no bot is registered"},
+        {{"--headless", "--prefs", store, "--screenshot", "shot.png"}, "--screenshot needs the window"},
+        // A folder cannot hold a store.
+        {{"--headless", "--prefs", folder.path().string(), "--seconds", "1"}, folder.path().string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const auto result = run(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr(c.problem));
+    }
+}
+
+} // namespace

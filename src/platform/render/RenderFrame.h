@@ -7,6 +7,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/QualityLevel.h"
 #include "platform/render/RenderEnvironment.h"
+#include "platform/ui/GuiCommand.h"
+#include "platform/ui/UiDrawItem.h"
 
 #include <vector>
 
@@ -14,8 +16,6 @@ namespace engine {
 
 struct Mesh;
 struct Material;
-struct UiDrawItem;
-struct GuiCommand;
 
 // One mesh to draw. The pointers stay valid until drawFrame returns.
 struct DrawItem {

@@ -1,5 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -10,6 +11,8 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Gui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +44,7 @@ void RenderSystem::present() {
         frame_.cameras.push_back(std::move(view));
     }
     Camera::setRendering(nullptr);
+    collectOverlays();
     backend_->drawFrame(frame_);
 }
 
@@ -51,6 +55,14 @@ void RenderSystem::collectLights() {
         const Transform& t = light->transform();
         frame_.lights.push_back({light->type, light->color, light->intensity, t.position(), t.forward(), light->range});
     }
+}
+
+void RenderSystem::collectOverlays() {
+    Engine& engine = Engine::current();
+    // Without canvases there is no event system, and no UI to draw.
+    ui_ = engine.hasSystem<EventSystem>() ? engine.system<EventSystem>().drawList() : std::vector<UiDrawItem>{};
+    frame_.ui = &ui_;
+    frame_.gui = &engine.gui().commands();
 }
 
 std::vector<DrawItem> RenderSystem::collectItems() {

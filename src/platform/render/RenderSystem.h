@@ -27,12 +27,14 @@ public:
 
 private:
     void collectLights();
+    void collectOverlays();
     static std::vector<DrawItem> collectItems();
     static std::vector<ParticleQuad> collectParticles(float share);
     static CameraView viewOf(const Camera& camera);
 
     std::unique_ptr<RenderBackend> backend_;
     RenderFrame frame_;
+    std::vector<UiDrawItem> ui_;  // the frame points at this copy of the event system's list
 };
 
 } // namespace engine

@@ -7,6 +7,10 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,30 @@ TEST_F(RenderSystemTest, QualityLevelThinsParticlesAndTravelsWithTheFrame) {
     engine.tick(0.01f);
     EXPECT_EQ(nullBackend.lastFrame().cameras[0].particles.size(), 10u);
     EXPECT_FALSE(nullBackend.lastFrame().quality.shadows);
+}
+
+struct Hud : Behaviour {
+    void onGui(Gui& gui) override { gui.label({10, 10, 100, 20}, "SCORE"); }
+};
+
+TEST_F(RenderSystemTest, UiItemsAndGuiCommandsOfTheFrameGoOverTheScene) {
+    NullRenderBackend& nullBackend = backend();
+    engine.tick(0.1f);
+    EXPECT_TRUE(nullBackend.lastUi().empty());
+    EXPECT_TRUE(nullBackend.lastGui().empty());
+
+    auto& canvas = GameObject::create("Canvas");
+    canvas.addComponent<RectTransform>();
+    canvas.addComponent<Canvas>();
+    auto& picture = GameObject::create("Picture", &canvas.transform());
+    picture.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {}, {100, 50});
+    picture.addComponent<Image>();
+    GameObject::create("hud").addComponent<Hud>();
+    engine.tick(0.1f);
+    ASSERT_EQ(nullBackend.lastUi().size(), 1u);
+    EXPECT_EQ(nullBackend.lastUi()[0].rect, (Rect{590, 335, 100, 50}));
+    ASSERT_EQ(nullBackend.lastGui().size(), 1u);
+    EXPECT_EQ(nullBackend.lastGui()[0].text, "SCORE");
 }
 
 TEST(QualitySettingsTest, ThreeLevelsClampedAndResetToHigh) {

@@ -42,71 +42,82 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height) {
 }
 
 DesktopWindow::~DesktopWindow() {
+    input_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
 bool DesktopWindow::run(Engine& engine, const RunOptions& options) {
-    engine.system<RenderSystem>().setBackend(std::make_unique<GlRenderBackend>());
-    auto audioBackend = std::make_unique<SdlAudioBackend>();
-    SdlAudioBackend& audio = *audioBackend;
-    engine.system<AudioSystem>().setBackend(std::move(audioBackend));
-    SdlInput input(engine.system<InputSystem>());
-    updateDrawableSize(input);
-
+    attach(engine);
     bool saved = true;
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (pumpEvents(input, audio)) {
-        input.updateAxes();
-        Uint64 now = SDL_GetPerformanceCounter();
-        float realSeconds = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
-        last = now;
-        // The engine's clock caps a long stall, so a dragged window cannot flood the fixed steps.
-        engine.tick(realSeconds);
+    while (playFrame(engine)) {
         bool done = finished(engine, options);
         if (done && options.screenshot) saved = Screenshot::write(*options.screenshot, Screen::width(), Screen::height());
-        SDL_GL_SwapWindow(window_);
+        show();
         if (done) break;
     }
     PlayerPrefs::save();
     return saved;
 }
 
+void DesktopWindow::attach(Engine& engine) {
+    engine.system<RenderSystem>().setBackend(std::make_unique<GlRenderBackend>());
+    auto audio = std::make_unique<SdlAudioBackend>();
+    audio_ = audio.get();
+    engine.system<AudioSystem>().setBackend(std::move(audio));
+    input_ = std::make_unique<SdlInput>(engine.system<InputSystem>());
+    updateDrawableSize();
+    lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+bool DesktopWindow::playFrame(Engine& engine) {
+    if (!pumpEvents()) return false;
+    input_->updateAxes();
+    Uint64 now = SDL_GetPerformanceCounter();
+    float realSeconds = float(double(now - lastFrame_) / double(SDL_GetPerformanceFrequency()));
+    lastFrame_ = now;
+    // The engine's clock caps a long stall, so a dragged window cannot flood the fixed steps.
+    engine.tick(realSeconds);
+    return true;
+}
+
+void DesktopWindow::show() { SDL_GL_SwapWindow(window_); }
+
 bool DesktopWindow::finished(Engine& engine, const RunOptions& options) {
     return engine.quitRequested() || (options.seconds && Time::unscaledTime() >= *options.seconds);
 }
 
-bool DesktopWindow::pumpEvents(SdlInput& input, SdlAudioBackend& audio) {
+bool DesktopWindow::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         if (event.type == SDL_WINDOWEVENT)
-            handleWindowEvent(event.window, input, audio);
+            handleWindowEvent(event.window);
         else
-            input.handle(event);
+            input_->handle(event);
     }
     return true;
 }
 
-void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, SdlInput& input, SdlAudioBackend& audio) {
+void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: updateDrawableSize(input); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: updateDrawableSize(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        audio.setFocusPaused(true);
-        input.releaseAll();
+        audio_->setFocusPaused(true);
+        input_->releaseAll();
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: audio.setFocusPaused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: audio_->setFocusPaused(false); break;
     default: break;
     }
 }
 
-void DesktopWindow::updateDrawableSize(SdlInput& input) {
+void DesktopWindow::updateDrawableSize() {
     int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
     SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
     SDL_GL_GetDrawableSize(window_, &pixelsWide, &pixelsHigh);
     Screen::setSize(pixelsWide, pixelsHigh);
-    input.setPixelScale({float(pixelsWide) / float(std::max(pointsWide, 1)), float(pixelsHigh) / float(std::max(pointsHigh, 1))},
+    input_->setPixelScale({float(pixelsWide) / float(std::max(pointsWide, 1)), float(pixelsHigh) / float(std::max(pointsHigh, 1))},
                         pixelsHigh);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,15 +32,24 @@ public:
     // Returns false when a screenshot was asked for and could not be written.
     bool run(Engine& engine, const RunOptions& options);
 
+    // The steps of run(), for programs that time frames: give the engine the
+    // window's renderer, audio and input, then play one frame of real time.
+    void attach(Engine& engine);
+    // Returns false once the window was closed.
+    bool playFrame(Engine& engine);
+    void show();
+
 private:
-    // Returns false once the window is closed.
-    bool pumpEvents(SdlInput& input, SdlAudioBackend& audio);
-    void handleWindowEvent(const SDL_WindowEvent& event, SdlInput& input, SdlAudioBackend& audio);
-    void updateDrawableSize(SdlInput& input);
+    bool pumpEvents();
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void updateDrawableSize();
     static bool finished(Engine& engine, const RunOptions& options);
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    std::unique_ptr<SdlInput> input_;
+    SdlAudioBackend* audio_ = nullptr;  // owned by the engine's audio system
+    Uint64 lastFrame_ = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/desktop/GlMeshCache.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,13 @@ GlMeshCache::Buffers GlMeshCache::get(const Mesh& mesh) {
         upload(entry, mesh);
     entry.lastUsed = frame_;
     return {entry.vertexArray, GLsizei(entry.indexCount), entry.bounds};
+}
+
+float GlMeshCache::worldRadius(const Bounds& bounds, const Matrix4x4& world) {
+    float scale = 0.f;
+    for (int column = 0; column < 3; ++column)
+        scale = std::max(scale, Vector3{world.at(0, column), world.at(1, column), world.at(2, column)}.magnitude());
+    return bounds.extents.magnitude() * scale;
 }
 
 void GlMeshCache::upload(Entry& entry, const Mesh& mesh) {

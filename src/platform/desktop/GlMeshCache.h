@@ -29,6 +29,8 @@ public:
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
     Buffers get(const Mesh& mesh);
+    // Radius of bounds once placed by world (its largest axis scale).
+    static float worldRadius(const Bounds& bounds, const Matrix4x4& world);
     void endFrame();
 
 private:

@@ -2,13 +2,13 @@
 
 #include "platform/desktop/GlMeshCache.h"
 #include "platform/desktop/GlSceneLighting.h"
+#include "platform/desktop/GlShadowPass.h"
 #include "platform/desktop/GlTextureCache.h"
 #include "platform/desktop/GlslFog.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
-#include <string>
 
 namespace engine {
 
@@ -52,7 +52,27 @@ uniform int uPointCount;
 uniform vec3 uPointPositions[4];
 uniform vec3 uPointColors[4];
 uniform float uPointRanges[4];
+uniform bool uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform float uShadowTexel;
 out vec4 fragColor;
+// How much of the sun reaches this point: four filtered taps of the shadow
+// map, fading out towards the map's edges.
+float sunlight(vec3 n) {
+    if (!uShadows) return 1.0;
+    // Looking up a little off the surface keeps faces from shadowing themselves.
+    vec4 p = uShadowMatrix * vec4(vWorld + n * 0.06, 1.0);
+    vec3 c = p.xyz / p.w;
+    if (c.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * 1.5 * uShadowTexel;
+        lit += texture(uShadowMap, vec3(c.xy + offset, c.z));
+    }
+    float edge = smoothstep(0.42, 0.5, max(abs(c.x - 0.5), abs(c.y - 0.5)));
+    return mix(lit * 0.25, 1.0, edge);
+}
 void main() {
     vec4 base = texture(uTexture, vUv) * uColor * vColor;
     if (uUnlit) {
@@ -63,14 +83,15 @@ void main() {
     vec3 toEye = normalize(uEye - vWorld);
     vec3 toSun = -uSunDirection;
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    light += uSunColor * max(dot(n, toSun), 0.0);
+    float sun = sunlight(n);
+    light += uSunColor * max(dot(n, toSun), 0.0) * sun;
     for (int i = 0; i < uPointCount; ++i) {
         vec3 offset = uPointPositions[i] - vWorld;
         float falloff = clamp(1.0 - length(offset) / uPointRanges[i], 0.0, 1.0);
         light += uPointColors[i] * max(dot(n, normalize(offset)), 0.0) * falloff * falloff;
     }
     float shine = pow(max(dot(n, normalize(toSun + toEye)), 0.0), 48.0) * 0.25;
-    vec3 colour = base.rgb * light + uSunColor * shine;
+    vec3 colour = base.rgb * light + uSunColor * shine * sun;
     fragColor = vec4(applyFog(colour, vWorld), base.a);
 }
 )";
@@ -87,13 +108,6 @@ float determinant3(const Matrix4x4& m) {
            m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(2, 0) * m.at(1, 1));
 }
 
-// Radius of the mesh's bounds once placed by world (largest axis scale).
-float worldRadius(const Bounds& bounds, const Matrix4x4& world) {
-    float scale = 0.f;
-    for (int column = 0; column < 3; ++column)
-        scale = std::max(scale, Vector3{world.at(0, column), world.at(1, column), world.at(2, column)}.magnitude());
-    return bounds.extents.magnitude() * scale;
-}
 } // namespace
 
 GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures)
@@ -107,10 +121,12 @@ GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures)
 
 GlMeshPass::~GlMeshPass() { glDeleteSamplers(1, &sampler_); }
 
-void GlMeshPass::draw(const CameraView& camera, const GlSceneLighting& lighting, float drawDistance) {
+void GlMeshPass::draw(const CameraView& camera, const GlSceneLighting& lighting, float drawDistance,
+                      const GlShadowPass* shadows) {
     drawCount_ = 0;
     shader_.use();
     applyLighting(camera, lighting);
+    applyShadows(shadows);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, sampler_);
     glUniform1i(shader_.uniform("uTexture"), 0);
@@ -150,14 +166,28 @@ void GlMeshPass::applyLighting(const CameraView& camera, const GlSceneLighting& 
     glUniform3f(shader_.uniform("uSkyAmbient"), skyAmbient.r, skyAmbient.g, skyAmbient.b);
     glUniform3f(shader_.uniform("uGroundAmbient"), ambient.r * 0.55f, ambient.g * 0.5f, ambient.b * 0.45f);
     glUniform1i(shader_.uniform("uPointCount"), lighting.pointCount);
-    for (int i = 0; i < lighting.pointCount; ++i) {
-        std::string index = "[" + std::to_string(i) + "]";
-        const Vector3 p = lighting.pointPositions[size_t(i)];
-        const Color c = lighting.pointColors[size_t(i)];
-        glUniform3f(shader_.uniform(("uPointPositions" + index).c_str()), p.x, p.y, p.z);
-        glUniform3f(shader_.uniform(("uPointColors" + index).c_str()), c.r, c.g, c.b);
-        glUniform1f(shader_.uniform(("uPointRanges" + index).c_str()), lighting.pointRanges[size_t(i)]);
+    if (lighting.pointCount == 0) return;
+    float positions[GlSceneLighting::maxPointLights * 3], colors[GlSceneLighting::maxPointLights * 3];
+    for (size_t i = 0; i < size_t(lighting.pointCount); ++i) {
+        const Vector3 p = lighting.pointPositions[i];
+        const Color c = lighting.pointColors[i];
+        positions[i * 3] = p.x, positions[i * 3 + 1] = p.y, positions[i * 3 + 2] = p.z;
+        colors[i * 3] = c.r, colors[i * 3 + 1] = c.g, colors[i * 3 + 2] = c.b;
     }
+    glUniform3fv(shader_.uniform("uPointPositions"), lighting.pointCount, positions);
+    glUniform3fv(shader_.uniform("uPointColors"), lighting.pointCount, colors);
+    glUniform1fv(shader_.uniform("uPointRanges"), lighting.pointCount, lighting.pointRanges.data());
+}
+
+void GlMeshPass::applyShadows(const GlShadowPass* shadows) {
+    glUniform1i(shader_.uniform("uShadows"), shadows ? 1 : 0);
+    glUniform1i(shader_.uniform("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadows->depthTexture() : 0);
+    glActiveTexture(GL_TEXTURE0);
+    if (!shadows) return;
+    glUniformMatrix4fv(shader_.uniform("uShadowMatrix"), 1, GL_FALSE, shadows->shadowMatrix().m.data());
+    glUniform1f(shader_.uniform("uShadowTexel"), 1.f / float(GlShadowPass::mapSize));
 }
 
 std::vector<GlMeshPass::Visible> GlMeshPass::visibleItems(const CameraView& camera, float drawDistance,
@@ -171,7 +201,7 @@ std::vector<GlMeshPass::Visible> GlMeshPass::visibleItems(const CameraView& came
         const GlMeshCache::Buffers buffers = meshes_.get(*item.mesh);
         const Vector3 center = item.world.multiplyPoint3x4(buffers.bounds.center);
         const float distance = (center - camera.position).magnitude();
-        if (distance - worldRadius(buffers.bounds, item.world) > limit) continue;
+        if (distance - GlMeshCache::worldRadius(buffers.bounds, item.world) > limit) continue;
         visible.push_back({&item, buffers.vertexArray, buffers.indexCount, distance});
     }
     return visible;

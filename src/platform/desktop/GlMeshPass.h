@@ -8,6 +8,7 @@
 namespace engine {
 
 class GlMeshCache;
+class GlShadowPass;
 class GlTextureCache;
 struct GlSceneLighting;
 
@@ -20,7 +21,9 @@ public:
     GlMeshPass(const GlMeshPass&) = delete;
     GlMeshPass& operator=(const GlMeshPass&) = delete;
 
-    void draw(const CameraView& camera, const GlSceneLighting& lighting, float drawDistance);
+    // With shadows, the sun is held back where the shadow map says it is blocked.
+    void draw(const CameraView& camera, const GlSceneLighting& lighting, float drawDistance,
+              const GlShadowPass* shadows);
     int lastDrawCount() const { return drawCount_; }
 
 private:
@@ -32,6 +35,7 @@ private:
     };
 
     void applyLighting(const CameraView& camera, const GlSceneLighting& lighting);
+    void applyShadows(const GlShadowPass* shadows);
     std::vector<Visible> visibleItems(const CameraView& camera, float drawDistance, bool transparent);
     void drawItem(const Visible& visible);
 

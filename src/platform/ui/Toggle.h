@@ -14,6 +14,8 @@ public:
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);
 
+    void start() override { showCheckmark(); }
+
 protected:
     void click() override { setIsOn(!isOn_); }
 

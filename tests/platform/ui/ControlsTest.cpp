@@ -88,6 +88,20 @@ TEST_F(ControlsTest, DropdownOpensAListAndTakesThePickedOption) {
     EXPECT_EQ(dropdown.value(), 2);
     dropdown.setValue(-1);
     EXPECT_EQ(seen, (std::vector<int>{2, 0}));
+
+    // Left open when the scene goes: the list and its blocker go with it.
+    dropdown.show();
+    engine.openEmptyScene();
+}
+
+TEST_F(ControlsTest, ToggleStartsWithItsCheckmarkMatchingItsState) {
+    Toggle& toggle = element<Toggle>("Toggle", {}, {60, 60});
+    Image& check = element("Checkmark", {}, {40, 40}, &toggle.gameObject());
+    toggle.graphic = &check;
+    toggle.setIsOn(false);
+    check.setEnabled(true);
+    engine.tick(1.f / 60.f);
+    EXPECT_FALSE(check.enabled());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "content/BuildSettings.h"
 
+#include "content/scenes/FrontEndScenes.h"
+
 namespace content {
 
 namespace {
@@ -9,9 +11,9 @@ void emptyScene() {}
 
 engine::BuildSettings buildSettings() {
     return {
-        {"consent", emptyScene},
-        {"splash", emptyScene},
-        {"startMenu", emptyScene},
+        {"consent", buildConsentScene},
+        {"splash", buildSplashScene},
+        {"startMenu", buildStartMenuScene},
         {"Garage", emptyScene},
         {"levelSelection", emptyScene},
         {"", nullptr},

@@ -29,8 +29,11 @@ public:
 protected:
     // Called when the owning object's activeInHierarchy changes (physics and rendering use it).
     virtual void onHierarchyActiveChanged(bool /*active*/) {}
+    // Called just before the engine destroys this component (not when its scene unloads).
+    virtual void onDestroying() {}
 
 private:
+    friend class Engine;
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
 };

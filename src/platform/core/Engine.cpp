@@ -315,12 +315,14 @@ void Engine::destroyGameObjectNow(GameObject& object) {
         destroyGameObjectNow(object.transform().getChild(object.transform().childCount() - 1).gameObject());
     for (size_t i = 0; i < object.components_.size(); ++i)
         if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get())) retireBehaviour(*b);
+    for (size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->onDestroying();
     object.transform().detachFromParent();
     object.scene().take(object);  // the returned owner deletes it here
 }
 
 void Engine::destroyComponentNow(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) retireBehaviour(*b);
+    component.onDestroying();
     component.gameObject().removeComponent(&component);
 }
 

@@ -1,0 +1,451 @@
+#include "platform/physics/BulletWorld.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderProxy.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidbodyProxy.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Manifold points closer than this count as touching (Bullet keeps points a little apart too).
+constexpr float touchDistance = 0.005f;
+constexpr int everything = BulletWorld::StaticSolid | BulletWorld::StaticTrigger | BulletWorld::Dynamic |
+                           BulletWorld::Kinematic | BulletWorld::BodyTrigger | BulletWorld::Query;
+
+int maskFor(int group) {
+    switch (group) {
+    case BulletWorld::StaticSolid: return BulletWorld::Dynamic | BulletWorld::BodyTrigger | BulletWorld::Query;
+    case BulletWorld::StaticTrigger:
+        return BulletWorld::Dynamic | BulletWorld::Kinematic | BulletWorld::BodyTrigger | BulletWorld::Query;
+    case BulletWorld::Kinematic:
+        return BulletWorld::Dynamic | BulletWorld::StaticTrigger | BulletWorld::BodyTrigger | BulletWorld::Query;
+    default: return everything;
+    }
+}
+
+bool takesPart(const Collider& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
+
+Vector3 absolute(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+btTransform transformPose(const Transform& t) { return toBullet(t.position(), t.rotation()); }
+
+template <class T>
+void swapRemove(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+
+// Keeps each proxy's index in its registry right while removing one.
+template <class Proxy>
+void unregisterFrom(std::vector<Proxy*>& registry, Proxy& proxy) {
+    Proxy* last = registry.back();
+    registry[proxy.index] = last;
+    last->index = proxy.index;
+    registry.pop_back();
+    proxy.world = nullptr;
+}
+
+void teleport(btRigidBody& body, const btTransform& pose) {
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    body.activate(true);
+}
+
+} // namespace
+
+BulletWorld::BulletWorld() { dynamics_.setGravity(btVector3(0.f, -9.81f, 0.f)); }
+
+BulletWorld::~BulletWorld() {
+    // Components outliving the world must not reach back into it.
+    for (ColliderProxy* proxy : colliders_) {
+        if (proxy->placement == Placement::Static || proxy->placement == Placement::BodyTrigger)
+            dynamics_.removeCollisionObject(proxy->object.get());
+        proxy->placement = Placement::None;
+        proxy->body = nullptr;
+        proxy->world = nullptr;
+    }
+    for (RigidbodyProxy* proxy : bodies_) {
+        if (proxy->inWorld) dynamics_.removeRigidBody(proxy->body.get());
+        proxy->inWorld = false;
+        proxy->solids.clear();
+        proxy->triggers.clear();
+        proxy->world = nullptr;
+    }
+}
+
+Vector3 BulletWorld::gravity() const { return fromBullet(dynamics_.getGravity()); }
+
+void BulletWorld::setGravity(Vector3 gravity) { dynamics_.setGravity(toBullet(gravity)); }
+
+// ---- structure ----
+
+void BulletWorld::registerCollider(ColliderProxy& proxy) {
+    if (proxy.world) return;
+    proxy.world = this;
+    proxy.index = colliders_.size();
+    proxy.id = nextId_++;
+    colliders_.push_back(&proxy);
+}
+
+void BulletWorld::registerBody(RigidbodyProxy& proxy) {
+    if (proxy.world) return;
+    proxy.world = this;
+    proxy.index = bodies_.size();
+    bodies_.push_back(&proxy);
+}
+
+void BulletWorld::colliderChanged(Collider& collider) {
+    ColliderProxy& proxy = collider.proxy();
+    if (proxy.retired) return;
+    registerCollider(proxy);
+    detach(proxy);
+    proxy.dirty = true;
+    dirty_ = true;
+}
+
+void BulletWorld::retireCollider(Collider& collider, bool sendExits) {
+    ColliderProxy& proxy = collider.proxy();
+    proxy.retired = true;
+    if (!proxy.world) return;
+    contacts_.forget(collider, sendExits);
+    detach(proxy);
+    unregisterFrom(colliders_, proxy);
+}
+
+void BulletWorld::bodyChanged(Rigidbody& body) {
+    RigidbodyProxy& proxy = body.proxy();
+    registerBody(proxy);
+    proxy.dirty = true;
+    dirty_ = true;
+    // Its colliders may now belong to it, or no longer.
+    for (Collider* c : std::vector<Collider*>(proxy.solids)) colliderChanged(*c);
+    for (Collider* c : std::vector<Collider*>(proxy.triggers)) colliderChanged(*c);
+    for (Collider* c : body.gameObject().getComponentsInChildren<Collider>(true)) colliderChanged(*c);
+}
+
+void BulletWorld::retireBody(Rigidbody& body) {
+    RigidbodyProxy& proxy = body.proxy();
+    if (!proxy.world) return;
+    // Its colliders turn static (or join a parent's body) at the next flush.
+    for (Collider* c : std::vector<Collider*>(proxy.solids)) colliderChanged(*c);
+    for (Collider* c : std::vector<Collider*>(proxy.triggers)) colliderChanged(*c);
+    removeBody(proxy);
+    unregisterFrom(bodies_, proxy);
+}
+
+void BulletWorld::bodyModeChanged(Rigidbody& body) {
+    RigidbodyProxy& proxy = body.proxy();
+    if (!proxy.inWorld) return;
+    removeBody(proxy);
+    applyMode(proxy);
+    addBody(proxy);
+}
+
+void BulletWorld::detach(ColliderProxy& proxy) {
+    switch (proxy.placement) {
+    case Placement::None: return;
+    case Placement::BodySolid: {
+        // Bullet removes compound children by swapping in the last; the list follows suit.
+        RigidbodyProxy& body = *proxy.body;
+        auto it = std::find(body.solids.begin(), body.solids.end(), &proxy.collider);
+        int child = int(it - body.solids.begin());
+        body.compound.removeChildShapeByIndex(child);
+        *it = body.solids.back();
+        body.solids.pop_back();
+        body.dirty = true;
+        dirty_ = true;
+        break;
+    }
+    case Placement::BodyTrigger:
+        swapRemove(proxy.body->triggers, &proxy.collider);
+        dynamics_.removeCollisionObject(proxy.object.get());
+        break;
+    case Placement::Static: dynamics_.removeCollisionObject(proxy.object.get()); break;
+    }
+    proxy.placement = Placement::None;
+    proxy.body = nullptr;
+}
+
+void BulletWorld::ensureShape(ColliderProxy& proxy) {
+    if (!proxy.shapeStale) return;
+    proxy.shape.reset();
+    proxy.shapeOffset = btVector3(0.f, 0.f, 0.f);
+    proxy.collider.buildShape(proxy, absolute(proxy.collider.transform().lossyScale()));
+    proxy.shapeStale = false;
+}
+
+btTransform BulletWorld::colliderPose(const ColliderProxy& proxy) {
+    const Transform& t = proxy.collider.transform();
+    btVector3 local = toBullet(Vector3::scale(proxy.collider.center(), t.lossyScale())) + proxy.shapeOffset;
+    return transformPose(t) * btTransform(btQuaternion::getIdentity(), local);
+}
+
+void BulletWorld::place(ColliderProxy& proxy) {
+    proxy.dirty = false;
+    Collider& collider = proxy.collider;
+    if (proxy.retired || !takesPart(collider)) return;
+    ensureShape(proxy);
+    Rigidbody* owner = collider.attachedRigidbody();
+    RigidbodyProxy* body = owner ? &owner->proxy() : nullptr;
+    if (body) {
+        registerBody(*body);
+        proxy.offset = transformPose(owner->transform()).inverse() * colliderPose(proxy);
+    }
+    if (body && !collider.isTrigger()) {
+        body->solids.push_back(&collider);
+        body->compound.addChildShape(proxy.offset, proxy.shape.get());
+        body->dirty = true;
+        proxy.body = body;
+        proxy.placement = Placement::BodySolid;
+        return;
+    }
+    placeOwnObject(proxy, body);
+}
+
+void BulletWorld::placeOwnObject(ColliderProxy& proxy, RigidbodyProxy* body) {
+    if (!proxy.object) proxy.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *proxy.object;
+    Collider& collider = proxy.collider;
+    object.setCollisionShape(proxy.shape.get());
+    object.setUserPointer(&collider);
+    object.setUserIndex(ColliderObject);
+    object.setWorldTransform(colliderPose(proxy));
+    int flags = collider.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    int group = 0;
+    if (body) {
+        // Rides on the body; it meets static things like a kinematic body would.
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        group = BodyTrigger;
+        object.forceActivationState(ACTIVE_TAG);
+        body->triggers.push_back(&collider);
+        proxy.placement = Placement::BodyTrigger;
+    } else {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+        group = collider.isTrigger() ? StaticTrigger : StaticSolid;
+        // As Bullet does for static bodies: resting bodies on it may sleep.
+        object.forceActivationState(ISLAND_SLEEPING);
+        proxy.syncedPosition = collider.transform().position();
+        proxy.syncedRotation = collider.transform().rotation();
+        proxy.placement = Placement::Static;
+    }
+    object.setCollisionFlags(flags);
+    proxy.body = body;
+    dynamics_.addCollisionObject(&object, group, maskFor(group));
+}
+
+void BulletWorld::rebuild(RigidbodyProxy& proxy) {
+    proxy.dirty = false;
+    bool wasInWorld = proxy.inWorld;
+    removeBody(proxy);
+    if (!proxy.rigidbody.gameObject().activeInHierarchy()) return;
+    btRigidBody& body = *proxy.body;
+    proxy.compound.recalculateLocalAabb();
+    body.setCollisionShape(proxy.solids.empty() ? &placeholderShape() : &proxy.compound);
+    if (!wasInWorld) {
+        const Transform& t = proxy.rigidbody.transform();
+        proxy.syncedPosition = t.position();
+        proxy.syncedRotation = t.rotation();
+        teleport(body, transformPose(t));
+    }
+    applyMode(proxy);
+    addBody(proxy);
+}
+
+void BulletWorld::removeBody(RigidbodyProxy& proxy) {
+    if (!proxy.inWorld) return;
+    dynamics_.removeRigidBody(proxy.body.get());
+    proxy.inWorld = false;
+}
+
+void BulletWorld::addBody(RigidbodyProxy& proxy) {
+    btRigidBody& body = *proxy.body;
+    int group = proxy.rigidbody.isKinematic() ? Kinematic : Dynamic;
+    // A body with nothing solid only moves.
+    if (proxy.solids.empty()) group = 0;
+    dynamics_.addRigidBody(&body, group, group ? maskFor(group) : 0);
+    if (!proxy.rigidbody.useGravity()) body.setGravity(btVector3(0.f, 0.f, 0.f));
+    proxy.inWorld = true;
+}
+
+void BulletWorld::applyMode(RigidbodyProxy& proxy) {
+    btRigidBody& body = *proxy.body;
+    const Rigidbody& rb = proxy.rigidbody;
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (rb.isKinematic()) {
+        body.setMassProps(0.f, btVector3(0.f, 0.f, 0.f));
+        // Mass 0 reads as static to Bullet; a kinematic body must stay in its moving list.
+        flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+        body.forceActivationState(DISABLE_DEACTIVATION);
+        // Its first kinematic step must not read the jump since its last dynamic pose as speed.
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+    } else {
+        btVector3 inertia(0.f, 0.f, 0.f);
+        btCollisionShape& shape = proxy.solids.empty() ? placeholderShape() : proxy.compound;
+        shape.calculateLocalInertia(rb.mass(), inertia);
+        body.setMassProps(rb.mass(), inertia);
+        if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+        body.activate(true);
+    }
+    body.setCollisionFlags(flags);
+    body.updateInertiaTensor();
+    int bodyFlags = body.getFlags();
+    body.setFlags(rb.useGravity() ? bodyFlags & ~BT_DISABLE_WORLD_GRAVITY : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(rb.useGravity() ? dynamics_.getGravity() : btVector3(0.f, 0.f, 0.f));
+}
+
+void BulletWorld::flush() {
+    if (!dirty_) return;
+    dirty_ = false;
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i]->dirty) place(*colliders_[i]);
+    for (RigidbodyProxy* proxy : bodies_)
+        if (proxy->dirty) rebuild(*proxy);
+}
+
+// ---- the step ----
+
+void BulletWorld::step(float seconds) {
+    flush();
+    syncIn(seconds);
+    dynamics_.stepSimulation(seconds, 0);
+    syncOut();
+    collectContacts();
+    contacts_.dispatch();
+}
+
+void BulletWorld::syncIn(float seconds) {
+    for (RigidbodyProxy* proxy : bodies_)
+        if (proxy->inWorld) syncBodyIn(*proxy, seconds);
+    for (ColliderProxy* proxy : colliders_) {
+        if (proxy->placement == Placement::Static) syncStaticIn(*proxy);
+        if (proxy->placement == Placement::BodyTrigger)
+            proxy->object->setWorldTransform(proxy->body->body->getWorldTransform() * proxy->offset);
+    }
+}
+
+void BulletWorld::syncBodyIn(RigidbodyProxy& proxy, float seconds) {
+    btRigidBody& body = *proxy.body;
+    const Rigidbody& rb = proxy.rigidbody;
+    const Transform& t = rb.transform();
+    Vector3 position = t.position();
+    Quaternion rotation = t.rotation();
+    bool moved = !samePose(position, rotation, proxy.syncedPosition, proxy.syncedRotation);
+    if (proxy.movePosition || proxy.moveRotation) {
+        btTransform target = body.getWorldTransform();
+        if (proxy.movePosition) target.setOrigin(toBullet(*proxy.movePosition));
+        if (proxy.moveRotation) target.setRotation(toBullet(*proxy.moveRotation));
+        proxy.movePosition.reset();
+        proxy.moveRotation.reset();
+        if (rb.isKinematic()) body.setWorldTransform(target);
+        else teleport(body, target);
+    } else if (moved) {
+        // Kinematic bodies get there through the step (Bullet reads the move as speed); others jump.
+        if (rb.isKinematic()) body.setWorldTransform(toBullet(position, rotation));
+        else teleport(body, toBullet(position, rotation));
+        proxy.syncedPosition = position;
+        proxy.syncedRotation = rotation;
+    }
+    if (!rb.isKinematic() && body.isActive()) {
+        body.setLinearVelocity(body.getLinearVelocity() * (1.f / (1.f + rb.drag() * seconds)));
+        body.setAngularVelocity(body.getAngularVelocity() * (1.f / (1.f + rb.angularDrag() * seconds)));
+    }
+    proxy.preStepLinear = body.getLinearVelocity();
+    proxy.preStepAngular = body.getAngularVelocity();
+}
+
+void BulletWorld::syncStaticIn(ColliderProxy& proxy) {
+    const Transform& t = proxy.collider.transform();
+    Vector3 position = t.position();
+    Quaternion rotation = t.rotation();
+    if (samePose(position, rotation, proxy.syncedPosition, proxy.syncedRotation)) return;
+    proxy.object->setWorldTransform(colliderPose(proxy));
+    proxy.syncedPosition = position;
+    proxy.syncedRotation = rotation;
+}
+
+void BulletWorld::syncOut() {
+    // Sleeping bodies did not move: their Transforms are already right.
+    for (RigidbodyProxy* proxy : bodies_) {
+        if (!proxy->inWorld || !proxy->body->isActive()) continue;
+        const btTransform& pose = proxy->body->getWorldTransform();
+        Vector3 position = fromBullet(pose.getOrigin());
+        Quaternion rotation = fromBullet(pose.getRotation());
+        Transform& t = proxy->rigidbody.transform();
+        if (t.parent()) {
+            t.setPositionAndRotation(position, rotation);
+        } else {
+            t.setLocalPosition(position);
+            t.setLocalRotation(rotation);
+        }
+        proxy->syncedPosition = t.position();
+        proxy->syncedRotation = t.rotation();
+    }
+}
+
+namespace {
+
+Vector3 velocityAt(const Collider& collider, const btVector3& point) {
+    const RigidbodyProxy* proxy = collider.proxy().body;
+    if (!proxy) return {};
+    const btRigidBody& body = *proxy->body;
+    // A kinematic body's speed is what this step moved it by.
+    bool kinematic = body.isKinematicObject();
+    btVector3 linear = kinematic ? body.getLinearVelocity() : proxy->preStepLinear;
+    btVector3 angular = kinematic ? body.getAngularVelocity() : proxy->preStepAngular;
+    return fromBullet(linear + angular.cross(point - body.getWorldTransform().getOrigin()));
+}
+
+const btManifoldPoint* deepestTouch(const btPersistentManifold& manifold) {
+    const btManifoldPoint* deepest = nullptr;
+    for (int j = 0; j < manifold.getNumContacts(); ++j) {
+        const btManifoldPoint& point = manifold.getContactPoint(j);
+        if (point.getDistance() < touchDistance && (!deepest || point.getDistance() < deepest->getDistance()))
+            deepest = &point;
+    }
+    return deepest;
+}
+
+} // namespace
+
+void BulletWorld::collectContacts() {
+    int count = dispatcher_.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+        const btManifoldPoint* touch = deepestTouch(manifold);
+        if (!touch) continue;
+        Collider* a = colliderOf(*manifold.getBody0(), touch->m_index0);
+        Collider* b = colliderOf(*manifold.getBody1(), touch->m_index1);
+        if (!a || !b || a == b) continue;
+        // A body's own trigger does not meet the body.
+        if (a->proxy().body && a->proxy().body == b->proxy().body) continue;
+        if (a->isTrigger() || b->isTrigger()) {
+            contacts_.addTrigger(*a, *b);
+            continue;
+        }
+        btVector3 point = (touch->getPositionWorldOnA() + touch->getPositionWorldOnB()) * 0.5f;
+        contacts_.addTouch(*a, *b, fromBullet(point), fromBullet(touch->m_normalWorldOnB),
+                           velocityAt(*b, point) - velocityAt(*a, point));
+    }
+}
+
+Collider* BulletWorld::colliderOf(const btCollisionObject& object, int childIndex) {
+    if (object.getUserIndex() == ColliderObject) return static_cast<Collider*>(object.getUserPointer());
+    if (object.getUserIndex() != BodyObject) return nullptr;
+    const auto& solids = static_cast<const RigidbodyProxy*>(object.getUserPointer())->solids;
+    return childIndex >= 0 && size_t(childIndex) < solids.size() ? solids[size_t(childIndex)] : nullptr;
+}
+
+bool BulletWorld::isTriggerObject(const btCollisionObject& object) {
+    return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+} // namespace engine

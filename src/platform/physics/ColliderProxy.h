@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/math/Quaternion.h"
+#include "platform/core/math/Vector3.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class BulletWorld;
+class Collider;
+struct RigidbodyProxy;
+
+// Where a collider's shape lives in the Bullet world.
+enum class Placement { None, BodySolid, BodyTrigger, Static };
+
+// The Bullet side of a collider (kept out of the public header).
+struct ColliderProxy {
+    explicit ColliderProxy(Collider& owner) : collider(owner) {}
+
+    Collider& collider;
+    std::unique_ptr<btCollisionShape> shape;
+    bool shapeStale = true;
+    btVector3 shapeOffset{0.f, 0.f, 0.f};        // collider frame to the shape's own origin
+    std::unique_ptr<btCollisionObject> object;   // its own object when static or a trigger on a body
+    RigidbodyProxy* body = nullptr;
+    btTransform offset = btTransform::getIdentity();  // body frame to shape frame
+    Placement placement = Placement::None;
+    BulletWorld* world = nullptr;        // set while registered
+    bool dirty = false;
+    bool retired = false;
+    size_t index = 0;
+    uint32_t id = 0;
+    Vector3 syncedPosition;      // the Transform pose a static collider was last placed at
+    Quaternion syncedRotation;
+};
+
+} // namespace engine

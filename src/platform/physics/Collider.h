@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/math/Vector3.h"
-#include "platform/physics/Bounds.h"
+#include "platform/core/math/Bounds.h"
 
 #include <memory>
 

@@ -11,6 +11,8 @@ protected:
     void SetUp() override {
         MissionSceneFixture::SetUp();
         gear = &plane->addComponent<LandingGear>();
+        // A kinematic body has no velocity of its own to roll in with.
+        plane->getComponent<Rigidbody>()->setKinematic(false);
         zone = &GameObject::create("landing").addComponent<landingCollider>();
         zone->rv = 5.f;
         counter->maxObjective = 1;

@@ -156,6 +156,12 @@ void BulletWorld::detach(ColliderProxy& proxy) {
     case Placement::BodySolid: {
         // Bullet removes compound children by swapping in the last; the list follows suit.
         RigidbodyProxy& body = *proxy.body;
+        // The body may be wearing this very shape: take it out until the next flush.
+        if (body.direct) {
+            removeBody(body);
+            body.body->setCollisionShape(&placeholderShape());
+            body.direct = false;
+        }
         auto it = std::find(body.solids.begin(), body.solids.end(), &proxy.collider);
         int child = int(it - body.solids.begin());
         body.compound.removeChildShapeByIndex(child);
@@ -249,7 +255,7 @@ void BulletWorld::rebuild(RigidbodyProxy& proxy) {
     if (!proxy.rigidbody.gameObject().activeInHierarchy()) return;
     btRigidBody& body = *proxy.body;
     proxy.compound.recalculateLocalAabb();
-    body.setCollisionShape(proxy.solids.empty() ? &placeholderShape() : &proxy.compound);
+    body.setCollisionShape(&bodyShape(proxy));
     if (!wasInWorld) {
         const Transform& t = proxy.rigidbody.transform();
         proxy.syncedPosition = t.position();
@@ -258,6 +264,16 @@ void BulletWorld::rebuild(RigidbodyProxy& proxy) {
     }
     applyMode(proxy);
     addBody(proxy);
+}
+
+btCollisionShape& BulletWorld::bodyShape(RigidbodyProxy& proxy) {
+    // Most bodies are one centred collider: Bullet is quicker without a compound around it.
+    auto centred = [](const btTransform& t) {
+        return t.getOrigin().length2() < 1e-10f && std::fabs(t.getRotation().getW()) > 1.f - 1e-6f;
+    };
+    proxy.direct = proxy.solids.size() == 1 && centred(proxy.compound.getChildTransform(0));
+    if (proxy.direct) return *proxy.solids[0]->proxy().shape;
+    return proxy.solids.empty() ? placeholderShape() : static_cast<btCollisionShape&>(proxy.compound);
 }
 
 void BulletWorld::removeBody(RigidbodyProxy& proxy) {
@@ -289,8 +305,7 @@ void BulletWorld::applyMode(RigidbodyProxy& proxy) {
         body.setInterpolationWorldTransform(body.getWorldTransform());
     } else {
         btVector3 inertia(0.f, 0.f, 0.f);
-        btCollisionShape& shape = proxy.solids.empty() ? placeholderShape() : proxy.compound;
-        shape.calculateLocalInertia(rb.mass(), inertia);
+        bodyShape(proxy).calculateLocalInertia(rb.mass(), inertia);
         body.setMassProps(rb.mass(), inertia);
         if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
         body.activate(true);
@@ -440,7 +455,9 @@ void BulletWorld::collectContacts() {
 Collider* BulletWorld::colliderOf(const btCollisionObject& object, int childIndex) {
     if (object.getUserIndex() == ColliderObject) return static_cast<Collider*>(object.getUserPointer());
     if (object.getUserIndex() != BodyObject) return nullptr;
-    const auto& solids = static_cast<const RigidbodyProxy*>(object.getUserPointer())->solids;
+    const auto* proxy = static_cast<const RigidbodyProxy*>(object.getUserPointer());
+    const auto& solids = proxy->solids;
+    if (proxy->direct) return solids.front();
     return childIndex >= 0 && size_t(childIndex) < solids.size() ? solids[size_t(childIndex)] : nullptr;
 }
 

@@ -62,6 +62,7 @@ private:
     void place(ColliderProxy& proxy);
     void placeOwnObject(ColliderProxy& proxy, RigidbodyProxy* body);
     void rebuild(RigidbodyProxy& proxy);
+    btCollisionShape& bodyShape(RigidbodyProxy& proxy);
     void removeBody(RigidbodyProxy& proxy);
     void addBody(RigidbodyProxy& proxy);
     void applyMode(RigidbodyProxy& proxy);

@@ -6,6 +6,7 @@
 #include "platform/physics/ColliderProxy.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidbodyProxy.h"
 
 namespace engine {
 
@@ -52,7 +53,11 @@ void Collider::onDestroying() {
     proxy_->retired = true;
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return getComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    // Placed colliders know their body; the walk up is for the rest.
+    if (proxy_->body) return &proxy_->body->rigidbody;
+    return getComponentInParent<Rigidbody>();
+}
 
 Bounds Collider::bounds() const {
     BulletWorld::ensureShape(*proxy_);

@@ -27,6 +27,7 @@ struct RigidbodyProxy {
     BulletWorld* world = nullptr;        // set while registered
     bool inWorld = false;
     bool dirty = false;
+    bool direct = false;               // a lone centred collider's shape is used without the compound
     size_t index = 0;
     Vector3 syncedPosition;            // the Transform pose last read or written
     Quaternion syncedRotation;

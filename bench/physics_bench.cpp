@@ -1,0 +1,161 @@
+// One physics step of falling bodies over a ground with trigger zones: our PhysicsWorld
+// (flush, Transform sync, step, trigger bookkeeping and callbacks) against bare Bullet
+// with the same bodies. The scene is rebuilt every 100 steps so bodies stay busy.
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/GroundCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr float step = 0.02f;
+constexpr int stepsPerScene = 100;
+constexpr int triggerCount = 100;
+
+struct Placement {
+    btVector3 position;
+    bool sphere;
+};
+
+// Bodies on a square lattice layered upwards, spheres and boxes alternating.
+std::vector<Placement> bodyLayout(int count) {
+    int side = int(std::ceil(std::sqrt(float(count) / 10.f)));
+    std::vector<Placement> out;
+    for (int i = 0; i < count; ++i) {
+        int layer = i / (side * side), cell = i % (side * side);
+        out.push_back({btVector3(float(cell % side) * 1.5f, 1.f + float(layer) * 1.5f, float(cell / side) * 1.5f), i % 2 == 0});
+    }
+    return out;
+}
+
+std::vector<btVector3> triggerLayout(int bodies) {
+    int side = int(std::ceil(std::sqrt(float(bodies) / 10.f)));
+    float span = float(side) * 1.5f;
+    std::vector<btVector3> out;
+    for (int i = 0; i < triggerCount; ++i)
+        out.push_back(btVector3(float(i % 10) * span / 10.f, 0.5f, float(i / 10) * span / 10.f));
+    return out;
+}
+
+struct Counter : engine::Behaviour {
+    int inside = 0;
+    void onTriggerEnter(engine::Collider&) override { ++inside; }
+    void onTriggerExit(engine::Collider&) override { --inside; }
+};
+
+void buildOurs(int count) {
+    using namespace engine;
+    Engine::current().openEmptyScene();
+    GameObject::create("ground").addComponent<GroundCollider>();
+    for (const btVector3& p : triggerLayout(count)) {
+        auto& zone = GameObject::create("zone");
+        zone.transform().setPosition({p.x(), p.y(), p.z()});
+        auto& box = zone.addComponent<BoxCollider>();
+        box.setSize({1.f, 1.f, 1.f});
+        box.setTrigger(true);
+        zone.addComponent<Counter>();
+    }
+    for (const Placement& b : bodyLayout(count)) {
+        auto& object = GameObject::create("body");
+        object.transform().setPosition({b.position.x(), b.position.y(), b.position.z()});
+        if (b.sphere) object.addComponent<SphereCollider>().setRadius(0.5f);
+        else object.addComponent<BoxCollider>();
+        object.addComponent<Rigidbody>();
+    }
+}
+
+void BM_OurPhysicsWorld(benchmark::State& state) {
+    engine::Engine engine;
+    int count = int(state.range(0));
+    auto& world = engine.system<engine::PhysicsWorld>();
+    buildOurs(count);
+    int done = 0;
+    for (auto _ : state) {
+        if (done++ == stepsPerScene) {
+            state.PauseTiming();
+            buildOurs(count);
+            done = 1;
+            state.ResumeTiming();
+        }
+        world.fixedStep(step);
+    }
+}
+
+// The same scene in a plain Bullet world.
+struct BareWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btStaticPlaneShape groundShape{btVector3(0.f, 1.f, 0.f), 0.f};
+    btSphereShape sphere{0.5f};
+    btBoxShape box{btVector3(0.5f, 0.5f, 0.5f)};
+    btBoxShape zoneShape{btVector3(0.5f, 0.5f, 0.5f)};
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+
+    explicit BareWorld(int count) {
+        world.setGravity(btVector3(0.f, -9.81f, 0.f));
+        add(std::make_unique<btRigidBody>(0.f, nullptr, &groundShape));
+        for (const btVector3& p : triggerLayout(count)) {
+            auto zone = std::make_unique<btCollisionObject>();
+            zone->setCollisionShape(&zoneShape);
+            zone->setWorldTransform(btTransform(btQuaternion::getIdentity(), p));
+            zone->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            world.addCollisionObject(zone.get(), btBroadphaseProxy::StaticFilter,
+                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            objects.push_back(std::move(zone));
+        }
+        for (const Placement& b : bodyLayout(count)) {
+            btCollisionShape* shape = b.sphere ? static_cast<btCollisionShape*>(&sphere) : &box;
+            btVector3 inertia;
+            shape->calculateLocalInertia(1.f, inertia);
+            auto body = std::make_unique<btRigidBody>(1.f, nullptr, shape, inertia);
+            body->setWorldTransform(btTransform(btQuaternion::getIdentity(), b.position));
+            // Our default angular drag 0.05, as Bullet damping for this step length.
+            body->setDamping(0.f, 1.f - std::pow(1.f / (1.f + 0.05f * step), 1.f / step));
+            add(std::move(body));
+        }
+    }
+    void add(std::unique_ptr<btRigidBody> body) {
+        world.addRigidBody(body.get());
+        objects.push_back(std::move(body));
+    }
+    ~BareWorld() {
+        for (auto& object : objects) world.removeCollisionObject(object.get());
+    }
+};
+
+void BM_BareBullet(benchmark::State& state) {
+    int count = int(state.range(0));
+    auto world = std::make_unique<BareWorld>(count);
+    int done = 0;
+    for (auto _ : state) {
+        if (done++ == stepsPerScene) {
+            state.PauseTiming();
+            world = std::make_unique<BareWorld>(count);
+            done = 1;
+            state.ResumeTiming();
+        }
+        world->world.stepSimulation(step, 0);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_OurPhysicsWorld)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareBullet)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

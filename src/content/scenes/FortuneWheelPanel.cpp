@@ -1,5 +1,6 @@
+#include "content/scenes/FortuneWheelPanel.h"
+
 #include "content/art/Pictures.h"
-#include "content/scenes/ProgressionScenes.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/WheelLabels.h"
 #include "platform/ui/RectTransform.h"

@@ -1,6 +1,7 @@
 #include "content/BuildSettings.h"
 
 #include "content/scenes/FrontEndScenes.h"
+#include "content/scenes/ProgressionScenes.h"
 
 namespace content {
 
@@ -14,8 +15,8 @@ engine::BuildSettings buildSettings() {
         {"consent", buildConsentScene},
         {"splash", buildSplashScene},
         {"startMenu", buildStartMenuScene},
-        {"Garage", emptyScene},
-        {"levelSelection", emptyScene},
+        {"Garage", buildGarageScene},
+        {"levelSelection", buildLevelSelectionScene},
         {"", nullptr},
         {"level", emptyScene},
         {"shooter", emptyScene},

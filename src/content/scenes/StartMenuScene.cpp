@@ -1,4 +1,5 @@
 #include "content/OutwardLinks.h"
+#include "content/scenes/FortuneWheelPanel.h"
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/PersistentObjects.h"
 #include "content/scenes/UiKit.h"
@@ -14,6 +15,7 @@
 #include "frontend/loadNextScene.h"
 #include "frontend/rateUsManager.h"
 #include "frontend/toggleManager.h"
+#include "progression/ROTATEWHEELIFCOINS.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -189,7 +191,8 @@ void buildNoNetworkPanel(GameObject& canvas) {
     checker.NonetworkPanel = &panel;
 }
 
-void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes) {
+void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes,
+                    ROTATEWHEELIFCOINS& wheelGate) {
     UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 270.f}, {900.f, 100.f}, 72);
     const float left = -330.f;
     UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f}, [&menu] { menu.PlayButtonClick(); },
@@ -210,6 +213,9 @@ void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextSc
                   {200.f, 56.f}, UiKit::quietButtonColor);
     UiKit::button(mainPanel, "ShareButton", "Share", {250.f, row - 70.f}, [&menu] { menu.ShareBtnClick(); },
                   {200.f, 56.f}, UiKit::quietButtonColor);
+    // Until the ad orchestrator hosts the reward wheel, the menu opens its gate directly.
+    UiKit::button(mainPanel, "WheelButton", "Lucky wheel", {40.f, row - 70.f}, [&wheelGate] { wheelGate.CheckIfCoin(); },
+                  {200.f, 56.f}, UiKit::quietButtonColor);
     buildCarousel(mainPanel);
 }
 
@@ -225,7 +231,8 @@ void buildStartMenuScene() {
     auto& scenes = menu.gameObject().addComponent<loadNextScene>();
 
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");
-    buildMainPanel(mainPanel, menu, scenes);
+    auto& wheelGate = *buildFortuneWheelPanel(canvas).getComponent<ROTATEWHEELIFCOINS>();
+    buildMainPanel(mainPanel, menu, scenes, wheelGate);
     menu.CurrentPanel = &mainPanel;
     menu.NextPanel = &buildLoadingOverlay(canvas);
     menu.SettingPanel = &buildSettingsPanel(canvas, mainPanel);

@@ -1,5 +1,7 @@
 #include "content/BuildSettings.h"
 
+#include "content/scenes/LevelScene.h"
+
 namespace content {
 
 namespace {
@@ -15,7 +17,7 @@ engine::BuildSettings buildSettings() {
         {"Garage", emptyScene},
         {"levelSelection", emptyScene},
         {"", nullptr},
-        {"level", emptyScene},
+        {"level", buildLevelScene},
         {"shooter", emptyScene},
     };
 }

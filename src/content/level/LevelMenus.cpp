@@ -61,11 +61,12 @@ Slider& bar(GameObject& parent, const std::string& name, Vector2 position, Vecto
 void hud(GameObject& canvas, LevelMenus::Screens& screens, my::GameManager& manager) {
     auto& hudRoot = LevelUi::group(canvas, "Hud", {}, {1280.f, 720.f});
     panel(hudRoot, "ClockPanel", {0.f, 318.f}, {230.f, 60.f});
-    screens.clock = label(hudRoot, "Clock", "00:00:00", {0.f, 318.f}, {230.f, 60.f}, 34);
-    button(hudRoot, "PauseButton", "II", {-590.f, 310.f}, call(&my::GameManager::pauseGame), LevelUi::quietColor,
-           {76.f, 68.f});
-    label(hudRoot, "HealthLabel", "HEALTH", {-430.f, 330.f}, {160.f, 24.f}, 18);
-    auto& health = bar(hudRoot, "HealthBar", {-430.f, 305.f}, {200.f, 16.f}, LevelUi::goColor);
+    // The countdown writes the clock once the flight starts.
+    screens.clock = label(hudRoot, "Clock", "--:--:--", {0.f, 318.f}, {230.f, 60.f}, 34);
+    button(hudRoot, "PauseButton", "PAUSE", {-560.f, 310.f}, call(&my::GameManager::pauseGame), LevelUi::quietColor,
+           {140.f, 64.f});
+    label(hudRoot, "HealthLabel", "HEALTH", {-360.f, 330.f}, {200.f, 24.f}, 18);
+    auto& health = bar(hudRoot, "HealthBar", {-360.f, 305.f}, {200.f, 16.f}, LevelUi::goColor);
     health.interactable = false;
     screens.health = health;
     auto& hint = label(hudRoot, "WrongGateHint", "Wrong gate! Fly the gates in order.", {0.f, 200.f},

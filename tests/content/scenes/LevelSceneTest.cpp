@@ -5,6 +5,7 @@
 #include "mission/GameManager.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 #include "mission/PlayerPositionManager.h"
+#include "mission/RaceCheckPoint.h"
 #include "mission/TimeManager.h"
 #include "mission/TruckSwitchManager.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -128,6 +130,40 @@ TEST_F(LevelSceneTest, EscapeAndThePauseButtonPauseARunningFlight) {
     engine.system<InputSystem>().setKey(KeyCode::Escape, false);
     engine.runFrames(1);
     EXPECT_TRUE(object("Canvas/PauseMenu").activeSelf());
+}
+
+TEST_F(LevelSceneTest, TheReviveOfferRunsOutIntoTheFailedMenu) {
+    play(0);
+    my::GameManager::instance->levelFailed();
+    EXPECT_TRUE(object("Canvas/RevivePanel").activeSelf());
+    engine.runGameSeconds(2.5f);
+    auto* fill = object("Canvas/RevivePanel/FillTimerFrame/FillTimer").getComponent<Image>();
+    EXPECT_NEAR(fill->fillAmount, 0.5f, 0.05f);
+    engine.runGameSeconds(2.7f);
+    EXPECT_FALSE(object("Canvas/RevivePanel").activeSelf());
+    EXPECT_TRUE(object("Canvas/FailedMenu").activeSelf());
+}
+
+TEST_F(LevelSceneTest, AClockRunOutDuringTheFlightCallsTimesUp) {
+    play(0);
+    engine.runGameSeconds(3.f);
+    press("Canvas/ObjectiveMenu/OkButton");
+    TimeManager::instance->timeCounter = 0.05f;
+    engine.runFrames(2);
+    EXPECT_FALSE(object("Canvas/TimesUp").activeSelf());  // the clock had time left when the frame began
+    engine.runFrames(3);
+    EXPECT_TRUE(object("Canvas/TimesUp").activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    EXPECT_TRUE(TimeManager::isTimerPaused);
+}
+
+TEST_F(LevelSceneTest, TheRaceOpponentFliesItsLoopThroughTheGates) {
+    play(2);
+    EXPECT_EQ(RaceCheckPoint::enemyPickPoint, 0);
+    EXPECT_EQ(object("Level3/Opponent").tag, "Enemy");
+    engine.runGameSeconds(60.f, 1.f / 30.f);
+    EXPECT_EQ(RaceCheckPoint::enemyPickPoint, 1);  // the first gate is 1.3 km from its start
+    EXPECT_EQ(RaceCheckPoint::playerPickPoint, 0);
 }
 
 TEST_F(LevelSceneTest, AScriptedFlightThroughTheFirstLevelsCheckpointsCompletesIt) {

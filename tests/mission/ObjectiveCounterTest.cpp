@@ -37,13 +37,17 @@ TEST_F(ObjectiveCounterTest, ALaterCounterDoesNotTakeOverTheLevel) {
     EXPECT_EQ(HOW_MANY_OBJECT_HERE::instance.get(), counter);
 }
 
-// Three checkpoints in a chain, the third the last.
+// Three checkpoint triggers in a chain 10 m apart along +z, the third the last.
 class CheckPointTest : public MissionSceneFixture {
 protected:
     void SetUp() override {
         MissionSceneFixture::SetUp();
         for (int i = 0; i < 3; ++i) {
-            checkPoint& point = GameObject::create("check" + std::to_string(i)).addComponent<checkPoint>();
+            GameObject& gate = GameObject::create("check" + std::to_string(i));
+            gate.transform().setPosition({0.f, 0.f, 10.f * float(i + 1)});
+            gate.addComponent<BoxCollider>().setSize({10.f, 10.f, 1.f});
+            gate.getComponent<BoxCollider>()->setTrigger(true);
+            checkPoint& point = gate.addComponent<checkPoint>();
             point.playerTag = "Player";
             point.IsLastCheckPoint = i == 2;
             if (i > 0) {
@@ -81,6 +85,20 @@ TEST_F(CheckPointTest, LastCheckpointStaysAndSchedulesItsOwnCompletionBesideTheC
     EXPECT_TRUE(points[2]->isInvoking(&checkPoint::levelComplete));
     engine.runGameSeconds(1.f);
     EXPECT_FALSE(points[2]->isInvoking(&checkPoint::levelComplete));
+}
+
+TEST_F(CheckPointTest, FlyingTheChainPassesEveryCheckpointAndCompletesTheLevel) {
+    Rigidbody& body = *plane->getComponent<Rigidbody>();
+    body.setKinematic(false);
+    body.setUseGravity(false);
+    body.setVelocity({0.f, 0.f, 10.f});
+    engine.runGameSeconds(3.5f);
+    EXPECT_EQ(counter->remainingObjective, 3);
+    EXPECT_FALSE(points[0]->gameObject().activeSelf());
+    EXPECT_FALSE(points[1]->gameObject().activeSelf());
+    EXPECT_TRUE(points[2]->gameObject().activeSelf());
+    engine.runGameSeconds(3.f);
+    EXPECT_TRUE(shown(game->levelCompleteMenu));
 }
 
 } // namespace

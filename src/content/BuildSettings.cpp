@@ -1,5 +1,6 @@
 #include "content/BuildSettings.h"
 
+#include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/LevelScene.h"
 
 namespace content {
@@ -11,9 +12,9 @@ void emptyScene() {}
 
 engine::BuildSettings buildSettings() {
     return {
-        {"consent", emptyScene},
-        {"splash", emptyScene},
-        {"startMenu", emptyScene},
+        {"consent", buildConsentScene},
+        {"splash", buildSplashScene},
+        {"startMenu", buildStartMenuScene},
         {"Garage", emptyScene},
         {"levelSelection", emptyScene},
         {"", nullptr},

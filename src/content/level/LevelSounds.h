@@ -2,11 +2,9 @@
 
 #include "platform/audio/AudioClip.h"
 
-// The level's short effects, synthesised.
+// The level's own effects, synthesised; the shared ones are in GameSounds.
 namespace LevelSounds {
 
-engine::AudioClipPtr coinTick();
-engine::AudioClipPtr clockTick();
 engine::AudioClipPtr checkpointChime();
 
 } // namespace LevelSounds

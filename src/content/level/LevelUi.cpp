@@ -1,7 +1,7 @@
 #include "content/level/LevelUi.h"
 
 #include "content/art/Pictures.h"
-#include "platform/ui/Canvas.h"
+#include "content/scenes/UiKit.h"
 #include "platform/ui/RectTransform.h"
 
 #include <utility>
@@ -19,9 +19,8 @@ const SpritePtr& rounded() {
 namespace LevelUi {
 
 GameObject& canvas(const std::string& name, int sortingOrder) {
-    auto& object = GameObject::create(name);
-    object.addComponent<RectTransform>();
-    object.addComponent<Canvas>().sortingOrder = sortingOrder;
+    auto& object = content::UiKit::canvas(sortingOrder);
+    object.name = name;
     return object;
 }
 
@@ -33,28 +32,23 @@ GameObject& group(GameObject& parent, const std::string& name, Vector2 position,
 }
 
 GameObject& panel(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, bool shown) {
-    auto& object = group(parent, name, position, size, shown);
-    auto& back = object.addComponent<Image>();
-    back.sprite = rounded();
-    back.color = panelColor;
+    auto& object = content::UiKit::panel(parent, name, position, size, shown);
+    auto* back = object.getComponent<Image>();
+    back->sprite = rounded();
+    back->color = panelColor;
     return object;
 }
 
 GameObject& cover(GameObject& parent, const std::string& name, Color color, bool shown) {
-    auto& object = GameObject::create(name, &parent.transform());
-    object.addComponent<RectTransform>().stretch();
-    object.addComponent<Image>().color = color;
-    object.setActive(shown);
+    auto& object = content::UiKit::fullPanel(parent, name, shown);
+    object.getComponent<Image>()->color = color;
     return object;
 }
 
 Text& label(GameObject& parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
             int fontSize, Color color) {
-    auto& words = group(parent, name, position, size).addComponent<Text>();
-    words.text = text;
-    words.fontSize = fontSize;
+    auto& words = content::UiKit::label(parent, name, text, position, size, fontSize);
     words.color = color;
-    words.raycastTarget = false;
     return words;
 }
 
@@ -69,13 +63,8 @@ Image& picture(GameObject& parent, const std::string& name, SpritePtr sprite, Ve
 
 Button& button(GameObject& parent, const std::string& name, const std::string& text, Vector2 position,
                std::function<void()> onClick, Color color, Vector2 size) {
-    auto& object = group(parent, name, position, size);
-    auto& face = object.addComponent<Image>();
-    face.sprite = rounded();
-    face.color = color;
-    auto& control = object.addComponent<Button>();
-    control.onClick.addListener(std::move(onClick));
-    label(object, "Label", text, {}, size, 28);
+    auto& control = content::UiKit::button(parent, name, text, position, std::move(onClick), size, color);
+    control.getComponent<Image>()->sprite = rounded();
     return control;
 }
 

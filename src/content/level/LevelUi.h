@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-// The level's on-screen look, laid out on the 1280x720 reference. Positions are
+// The level's on-screen look over the shared UiKit, on the 1280x720 reference. Positions are
 // reference pixels from the parent's centre.
 namespace LevelUi {
 

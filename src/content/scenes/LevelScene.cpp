@@ -2,6 +2,7 @@
 
 #include "actors/FlightView.h"
 #include "content/LevelDesigns.h"
+#include "content/audio/GameSounds.h"
 #include "content/level/LevelAircraft.h"
 #include "content/level/LevelAssets.h"
 #include "content/level/LevelMenus.h"
@@ -78,7 +79,7 @@ vfxController& starEffects(my::GameManager& manager) {
 my::GameManager& levelController() {
     auto& object = GameObject::create("GameManager");
     auto& manager = object.addComponent<my::GameManager>();
-    quietSource(object, LevelSounds::coinTick());
+    quietSource(object, content::GameSounds::coinTick());
     manager.IsWithReviveSystem = true;
     manager.coinEnd = true;  // the coin tick waits for the complete screen's count-up
     manager.howManyLevels = int(levelDesigns().size());
@@ -99,7 +100,7 @@ void countdown(const LevelMenus::Screens& screens, std::shared_ptr<const gameEmp
     auto& clock = object.addComponent<TimeManager>();
     clock.mgameEmpire = std::move(empire);
     clock.timeText = screens.clock;
-    clock.tickSound = quietSource(object, LevelSounds::clockTick());
+    clock.tickSound = quietSource(object, content::GameSounds::countdownTick());
     clock.tickSoundStartAt = 30.f;
 }
 

@@ -166,6 +166,15 @@ TEST_F(LevelSceneTest, TheRaceOpponentFliesItsLoopThroughTheGates) {
     EXPECT_EQ(RaceCheckPoint::playerPickPoint, 0);
 }
 
+TEST_F(LevelSceneTest, TheWholeSceneStaysUnderThreeHundredThousandTriangles) {
+    engine.loadSceneNow(levelSceneIndex);  // every level's props, before the others are dropped
+    size_t triangles = 0;
+    for (const auto& object : engine.activeScene().objects())
+        if (auto* renderer = object->getComponent<MeshRenderer>(); renderer && renderer->mesh)
+            triangles += renderer->mesh->triangleCount();
+    EXPECT_LT(triangles, 300000u);
+}
+
 TEST_F(LevelSceneTest, AScriptedFlightThroughTheFirstLevelsCheckpointsCompletesIt) {
     const AircraftDesign& starter = aircraftCatalogue()[0];
     TruckSwitchManager::POWER = starter.power;

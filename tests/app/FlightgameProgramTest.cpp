@@ -106,8 +106,8 @@ TEST_F(FlightgameProgram, BadCommandLinesExitWith2) {
         {{"--headless", "--prefs", store, "--scene", "nowhere"}, "no scene nowhere"},
         {{"--headless", "--prefs", store, "--scene", "5"}, "no scene 5"},
         {{"--headless", "--prefs", store, "--script", "/no/such.script"}, "cannot read the script"},
-        {{"--headless", "--prefs", store, "--bot"}, "no bot is registered"},
-        {{"--headless", "--prefs", store, "--level", "3"}, "no bot is registered"},
+        {{"--headless", "--prefs", store, "--bot", "--scene", "Garage"}, "the bot plays on its own"},
+        {{"--headless", "--prefs", store, "--level", "3", "--seconds", "4"}, "the bot plays on its own"},
         {{"--headless", "--prefs", store, "--screenshot", "shot.png"}, "--screenshot needs the window"},
         // A folder cannot hold a store.
         {{"--headless", "--prefs", folder.path().string(), "--seconds", "1"}, folder.path().string()},

@@ -34,5 +34,5 @@ protected:
     void fixedUpdate() override;
 
 private:
-    void steerTowardTarget(engine::Rigidbody& body, float dt);
+    engine::Quaternion steerTowardTarget(engine::Rigidbody& body, float dt);
 };

@@ -34,10 +34,15 @@ protected:
     // Deals the damage where the shot struck (struck is none when a fuse went off in the air).
     virtual void detonate(Vector3 point, GameObject* struck) = 0;
     void sendDamage(GameObject& object) const;
+    // The object a collider's damage goes to: its body's object, else its own.
+    static GameObject& damageTarget(const Collider& collider);
+    // Leaves the impact effect, deals the damage and removes the shot.
+    void explode(Vector3 point, GameObject* struck);
+    bool spent() const { return spent_; }
 
 private:
     bool sweep(Vector3 from, Vector3 to);
-    void explode(Vector3 point, GameObject* struck);
+    bool belongsToOwner(const Collider& collider) const;
 
     float dieTime_ = 0.f;
     bool spent_ = false;

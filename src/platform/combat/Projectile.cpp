@@ -13,6 +13,8 @@ namespace {
 // A ray that starts inside the firing aircraft is cast again past each of its colliders.
 constexpr int maxOwnerSkips = 4;
 constexpr float skipGap = 0.01f;
+// Rays miss a surface they start on, so each sweep begins a little behind the last one's end.
+constexpr float sweepOverlap = 0.05f;
 } // namespace
 
 GameObject& Projectile::damageTarget(const Collider& collider) {
@@ -50,6 +52,8 @@ bool Projectile::sweep(Vector3 from, Vector3 to) {
     float length = path.magnitude();
     if (length <= 0.f) return false;
     Vector3 direction = path / length;
+    from -= direction * sweepOverlap;
+    length += sweepOverlap;
     RaycastHit hit;
     for (int skip = 0; skip <= maxOwnerSkips; ++skip) {
         if (!Physics::raycast(from, direction, length, hit)) return false;

@@ -54,7 +54,7 @@ void WeaponLauncher::findTarget() {
 bool WeaponLauncher::shoot() {
     if (reloading_ || !projectile || Time::time() < nextShotTime_) return false;
     if (!infinityAmmo && ammo <= 0) return false;
-    nextShotTime_ = Time::time() + fireRate;
+    scheduleNextShot();
     findTarget();
     launch();
     if (!infinityAmmo && --ammo <= 0) startReload();
@@ -68,6 +68,13 @@ void WeaponLauncher::launch() {
     round->owner = owner;
     round->target = target_;
     if (auto* body = owner ? owner->getComponent<Rigidbody>() : nullptr) round->inheritedVelocity = body->velocity();
+}
+
+// Held fire keeps the rate exact instead of losing the rest of a frame at every shot.
+void WeaponLauncher::scheduleNextShot() {
+    float now = Time::time();
+    float due = now - nextShotTime_ < Time::deltaTime() ? nextShotTime_ : now;
+    nextShotTime_ = due + fireRate;
 }
 
 void WeaponLauncher::startReload() {

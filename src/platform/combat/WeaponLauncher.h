@@ -42,6 +42,7 @@ private:
     bool isPlayers() const;
     void findTarget();
     void launch();
+    void scheduleNextShot();
     void startReload();
 
     Ref<GameObject> target_;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void WeaponController::awake() {
+void WeaponController::start() {
     if (!weaponLists.empty()) return;
     for (WeaponLauncher* launcher : getComponentsInChildren<WeaponLauncher>(true)) weaponLists.emplace_back(launcher);
 }

@@ -14,7 +14,7 @@ class WeaponLauncher;
 // An aircraft's weapons: an ordered list of launchers and the current one.
 class WeaponController : public Behaviour {
 public:
-    // In firing order; left empty, the launchers found on this object and its children at awake.
+    // In firing order; left empty, the launchers found on this object and its children at start.
     std::vector<Ref<WeaponLauncher>> weaponLists;
     // Icon of each launcher (same index), shown on the fire button of a player's aircraft.
     std::vector<SpritePtr> weaponIcons;
@@ -34,7 +34,7 @@ public:
     void switchWeapon();
 
 protected:
-    void awake() override;
+    void start() override;
 
 private:
     void showIcon() const;

@@ -10,6 +10,7 @@ using namespace engine;
 void FlightSystem::start() {
     WeaponControl = getComponent<WeaponController>();
     mainRot = transform().rotation();
+    body_ = getComponent<Rigidbody>();
 }
 
 void FlightSystem::SpeedUp() { MoveSpeed = Mathf::lerp(MoveSpeed, SpeedMax, Time::deltaTime() * 10.f); }
@@ -20,8 +21,10 @@ void FlightSystem::SpeedUp(float delta) {
 }
 
 void FlightSystem::fixedUpdate() {
-    Rigidbody* body = getComponent<Rigidbody>();
-    if (!AI || !body) return;
+    if (!AI) return;
+    if (!body_) body_ = getComponent<Rigidbody>();
+    Rigidbody* body = body_.get();
+    if (!body) return;
     float dt = Time::deltaTime();
     Vector3 velocity;
     if (AutoPilot) {

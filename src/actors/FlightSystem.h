@@ -5,11 +5,10 @@
 #include "platform/core/Ref.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Vector3.h"
+#include "platform/physics/Rigidbody.h"
 
 // Flies an AI aircraft on autopilot toward a smoothed aim point; on every aircraft it is also
 // where the weapon controller is found (with AI off it leaves the body alone).
-namespace engine { class Rigidbody; }
-
 class FlightSystem : public engine::Behaviour {
 public:
     bool AI = true;
@@ -35,4 +34,6 @@ protected:
 
 private:
     engine::Quaternion steerTowardTarget(engine::Rigidbody& body, float dt);
+
+    engine::Ref<engine::Rigidbody> body_;
 };

@@ -12,6 +12,8 @@ public:
     float blastRadius = 15.f;
     float fuseDistance = 5.f;     // goes off this near its target
 
+    bool homing() const override { return true; }
+
 protected:
     void steer(float dt) override;
     void detonate(Vector3 point, GameObject* struck) override;

@@ -24,6 +24,8 @@ public:
     Vector3 inheritedVelocity;
 
     bool canHurt(const GameObject& object) const;
+    // Homing shots are given the launcher's target.
+    virtual bool homing() const { return false; }
 
 protected:
     void start() override;

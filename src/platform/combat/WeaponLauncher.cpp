@@ -12,16 +12,14 @@ namespace engine {
 
 void WeaponLauncher::start() {
     if (!owner)
-        if (auto* controller = getComponentInParent<WeaponController>()) owner = &controller->gameObject();
+        if (auto* found = getComponentInParent<WeaponController>()) owner = &found->gameObject();
+    if (owner) controller_ = owner->getComponent<WeaponController>();
 }
 
-bool WeaponLauncher::isPlayers() const {
-    auto* controller = owner ? owner->getComponent<WeaponController>() : nullptr;
-    return controller && !controller->ai;
-}
+bool WeaponLauncher::isPlayers() const { return controller_ && !controller_->ai; }
 
 // The player's launcher keeps its lock fresh every frame for the HUD and the guidance; an AI
-// launcher looks only when it fires, so a large dogfight does not search every frame.
+// launcher looks only when it fires a homing shot, so a large dogfight does not search much.
 void WeaponLauncher::update() {
     if (reloading_ && Time::time() >= reloadDoneTime_) {
         reloading_ = false;
@@ -55,7 +53,6 @@ bool WeaponLauncher::shoot() {
     if (reloading_ || !projectile || Time::time() < nextShotTime_) return false;
     if (!infinityAmmo && ammo <= 0) return false;
     scheduleNextShot();
-    findTarget();
     launch();
     if (!infinityAmmo && --ammo <= 0) startReload();
     return true;
@@ -66,6 +63,8 @@ void WeaponLauncher::launch() {
     auto* round = shot.getComponent<Projectile>();
     if (!round) return;
     round->owner = owner;
+    if (!round->homing()) return;
+    findTarget();
     round->target = target_;
     if (auto* body = owner ? owner->getComponent<Rigidbody>() : nullptr) round->inheritedVelocity = body->velocity();
 }

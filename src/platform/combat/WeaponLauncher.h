@@ -30,7 +30,8 @@ public:
     // True when a shot left.
     bool shoot();
     bool isReloading() const { return reloading_; }
-    // The target locked by the last search: within lock distance and the aim cone when chosen.
+    // The target locked by the last search (every frame for a player's launcher, at each homing
+    // shot for an AI's): within lock distance and the aim cone when chosen.
     GameObject* target() const { return target_.get(); }
     bool inSight(const GameObject& object) const;
 
@@ -45,6 +46,7 @@ private:
     void scheduleNextShot();
     void startReload();
 
+    Ref<WeaponController> controller_;
     Ref<GameObject> target_;
     float nextShotTime_ = 0.f;
     float reloadDoneTime_ = 0.f;

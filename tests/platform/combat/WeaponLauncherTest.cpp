@@ -1,5 +1,7 @@
 #include "CombatScene.h"
 
+#include "platform/core/SceneManager.h"
+
 using namespace engine;
 
 namespace {
@@ -62,9 +64,11 @@ TEST_F(WeaponLauncherTest, AnEmptyMagazineReloadsAfterItsTime) {
     EXPECT_NEAR(shotTimes[3] - shotTimes[2], 1.f, 2 * step + 1e-4f);
 }
 
-TEST_F(WeaponLauncherTest, LocksTheNearestTaggedObjectInsideItsRangeAndCone) {
+TEST_F(WeaponLauncherTest, AHomingShotIsGivenTheNearestTaggedObjectInsideRangeAndCone) {
     GameObject& plane = aircraft("plane");
     WeaponLauncher& launcher = launcherOn(plane, true);
+    launcher.projectile = shotOf<Bullet>(1);
+    launcher.fireRate = 0.f;
     launcher.targetTags = {"Enemy", "Ground"};
     launcher.distanceLock = 500.f;
     target("behind", {0.f, 0.f, -100.f}, "Enemy");
@@ -74,13 +78,18 @@ TEST_F(WeaponLauncherTest, LocksTheNearestTaggedObjectInsideItsRangeAndCone) {
     target("ahead", {10.f, 0.f, 300.f}, "Ground");
     DamageLog& nearest = target("nearest", {0.f, 5.f, 200.f}, "Enemy");
     frames(1);
-    // An AI launcher looks only when it fires.
+    // An AI launcher looks only when it fires something that homes.
+    ASSERT_TRUE(launcher.shoot());
     EXPECT_EQ(launcher.target(), nullptr);
+    launcher.projectile = shotOf<Missile>(1);
     ASSERT_TRUE(launcher.shoot());
     EXPECT_EQ(launcher.target(), &nearest.gameObject());
+    std::vector<Missile*> missiles = findObjectsOfType<Missile>();
+    ASSERT_EQ(missiles.size(), 1u);
+    EXPECT_EQ(missiles[0]->target, &nearest.gameObject());
+    EXPECT_EQ(missiles[0]->owner, &plane);
     // Gone from sight, the lock moves to the next one at the next shot.
     nearest.gameObject().setActive(false);
-    frames(10);
     launcher.shoot();
     ASSERT_NE(launcher.target(), nullptr);
     EXPECT_EQ(launcher.target()->name, "ahead");

@@ -12,6 +12,7 @@
 #include "platform/combat/WeaponLauncher.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -90,9 +91,16 @@ void BM_DogfightFrame(benchmark::State& state) {
     buildDogfight(int(state.range(0)));
     for (auto _ : state) engine.tick(frame);
     state.counters["shots in flight"] = double(GameObject::findGameObjectsWithTag("Shot").size());
+    int counts[4] = {0, 0, 0, 0};
+    for (AIController* ai : findObjectsOfType<AIController>()) counts[int(ai->AIstate)]++;
+    state.counters["idle"] = counts[0];
+    state.counters["patrol"] = counts[1];
+    state.counters["attack"] = counts[2];
+    state.counters["turn"] = counts[3];
 }
 
 } // namespace
 
-BENCHMARK(BM_DogfightFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+// The same ten seconds of battle after the warm-up for every size, so the sizes compare.
+BENCHMARK(BM_DogfightFrame)->Arg(10)->Arg(100)->Arg(1000)->Iterations(500)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -28,10 +28,12 @@ public:
     // Problems go to `err`.
     int run(const CommandLine& commandLine, std::ostream& err);
 
-private:
-    bool checkFlags(const CommandLine& commandLine, std::ostream& err) const;
+    // Also used by the window: the store of --prefs and the scene of --scene.
     static bool openStore(const CommandLine& commandLine, std::ostream& err);
     std::optional<int> startSceneIndex(const CommandLine& commandLine, std::ostream& err) const;
+
+private:
+    bool checkFlags(const CommandLine& commandLine, std::ostream& err) const;
     static std::optional<Script> loadScript(const CommandLine& commandLine, std::ostream& err);
     static int play(engine::Engine& engine, const CommandLine& commandLine, const Script& script, std::ostream& err);
     static void playUntilQuit(engine::Engine& engine);

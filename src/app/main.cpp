@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/PrefsTool.h"
+#include "app/WindowRunner.h"
 #include "content/BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsError.h"
@@ -13,10 +14,7 @@ constexpr int storeUnusable = 1;
 constexpr int badCommandLine = 2;
 
 int runGame(const app::CommandLine& commandLine) {
-    if (!commandLine.headless) {
-        std::cerr << "flightgame: this build has no window yet; run with --headless\n";
-        return badCommandLine;
-    }
+    if (!commandLine.headless) return app::runWindow(commandLine, content::buildSettings(), std::cerr);
     return app::HeadlessRunner(content::buildSettings()).run(commandLine, std::cerr);
 }
 

@@ -1,5 +1,9 @@
 #include "content/BuildSettings.h"
 
+#include "content/scenes/FrontEndScenes.h"
+#include "content/scenes/LevelScene.h"
+#include "content/scenes/ProgressionScenes.h"
+
 namespace content {
 
 namespace {
@@ -9,13 +13,13 @@ void emptyScene() {}
 
 engine::BuildSettings buildSettings() {
     return {
-        {"consent", emptyScene},
-        {"splash", emptyScene},
-        {"startMenu", emptyScene},
-        {"Garage", emptyScene},
-        {"levelSelection", emptyScene},
+        {"consent", buildConsentScene},
+        {"splash", buildSplashScene},
+        {"startMenu", buildStartMenuScene},
+        {"Garage", buildGarageScene},
+        {"levelSelection", buildLevelSelectionScene},
         {"", nullptr},
-        {"level", emptyScene},
+        {"level", buildLevelScene},
         {"shooter", emptyScene},
     };
 }

@@ -42,15 +42,22 @@ bool inRing(float x, float y, float inner, float outer) {
     return r >= inner && r <= outer;
 }
 
-// A five-pointed star as the points within its polygon.
+// A five-pointed star: inside its ten-cornered outline (even-odd rule).
 bool inStar(float x, float y, float outer, float inner) {
-    float angle = std::atan2(x, y);
-    float r = std::sqrt(x * x + y * y);
-    float sector = engine::Mathf::PI * 2.f / 5.f;
-    float a = std::fmod(angle + engine::Mathf::PI * 2.f + sector / 2.f, sector) - sector / 2.f;
-    // Edge of the star at this angle: linear between the outer tip and the inner notch.
-    float t = std::abs(a) / (sector / 2.f);
-    return r <= outer * (1.f - t) + inner * t;
+    float cornersX[10], cornersY[10];
+    for (int i = 0; i < 10; ++i) {
+        float angle = engine::Mathf::PI * float(i) / 5.f;
+        float r = i % 2 == 0 ? outer : inner;
+        cornersX[i] = r * std::sin(angle);
+        cornersY[i] = r * std::cos(angle);
+    }
+    bool inside = false;
+    for (int i = 0, j = 9; i < 10; j = i++) {
+        bool crosses = (cornersY[i] > y) != (cornersY[j] > y);
+        if (crosses && x < (cornersX[j] - cornersX[i]) * (y - cornersY[i]) / (cornersY[j] - cornersY[i]) + cornersX[i])
+            inside = !inside;
+    }
+    return inside;
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(AnimatorTest, DefaultStateAndUnknownStates) {
     auto& other = GameObject::create("other").addComponent<Animator>();
     other.addState("a");
     other.addState("b");
-    other.defaultState = "b";
+    other.defaultState = std::string(1, 'b');  // GCC 12 -O3 warns falsely (-Wrestrict) on "b"
     engine.tick(0.1f);
     EXPECT_EQ(other.currentState(), "b");
     other.play("missing");

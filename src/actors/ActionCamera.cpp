@@ -1,0 +1,12 @@
+#include "actors/ActionCamera.h"
+
+using namespace engine;
+
+void ActionCamera::onEnable() {
+    if (flighTCamea) flighTCamea->setActive(false);
+    transform().setParent(nullptr, true);
+}
+
+void ActionCamera::update() {
+    if (target) transform().lookAt(*target);
+}

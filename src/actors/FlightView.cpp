@@ -1,0 +1,59 @@
+#include "actors/FlightView.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+
+using namespace engine;
+
+namespace {
+
+void setCameraOn(GameObject& entry, bool on) {
+    if (auto* camera = entry.getComponent<Camera>()) camera->setEnabled(on);
+    if (auto* listener = entry.getComponent<AudioListener>()) listener->setEnabled(on);
+}
+
+} // namespace
+
+void FlightView::AddCamera(GameObject& camera) { Cameras.emplace_back(camera); }
+
+void FlightView::awake() { AddCamera(gameObject()); }
+
+void FlightView::fixedUpdate() {
+    if (Target) follow(Target->transform(), Time::fixedDeltaTime());
+}
+
+void FlightView::follow(const Transform& target, float dt) {
+    Transform& self = transform();
+    self.lookAt(target.position() + target.forward() * Offset.x, Vector3::up());
+    positionTargetUp = Vector3::lerp(positionTargetUp, -target.forward() + target.up() * Offset.y, dt * TurnSpeedMult);
+    Vector3 wanted = target.position() + positionTargetUp * Offset.z;
+    // Closes in faster the further behind it has fallen.
+    float distance = Vector3::distance(wanted, self.position());
+    self.setPosition(Vector3::lerp(self.position(), wanted, dt * distance * FollowSpeedMult));
+}
+
+void FlightView::update() {
+    if (!anyCameraOn()) switchOnOwnCamera();
+}
+
+bool FlightView::anyCameraOn() const {
+    for (const auto& entry : Cameras) {
+        if (!entry) continue;
+        // The camera's own switch counts, whether or not its object is active.
+        if (auto* camera = entry->getComponent<Camera>(); camera && camera->enabled()) return true;
+    }
+    return false;
+}
+
+void FlightView::switchOnOwnCamera() { setCameraOn(gameObject(), true); }
+
+void FlightView::SwitchCameras() {
+    if (Cameras.empty()) return;
+    indexCamera += 1;
+    if (indexCamera >= static_cast<int>(Cameras.size())) indexCamera = 0;
+    for (const auto& entry : Cameras)
+        if (entry) setCameraOn(*entry, false);
+    const auto& chosen = Cameras[static_cast<size_t>(indexCamera)];
+    if (chosen) setCameraOn(*chosen, true);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/math/Vector3.h"
+
+#include <vector>
+
+// The chase camera behind and above the aircraft, and the keeper of the camera set:
+// it switches through the set and makes sure some camera is always on.
+class FlightView : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> Target;
+    std::vector<engine::Ref<engine::GameObject>> Cameras;
+    float FollowSpeedMult = 0.5f;
+    float TurnSpeedMult = 5.f;
+    int indexCamera = 0;
+    engine::Vector3 Offset{10.f, 0.5f, 10.f};  // look-ahead, height factor, follow distance
+    engine::Vector3 positionTargetUp;          // smoothed, not normalised
+
+    void AddCamera(engine::GameObject& camera);
+    void SwitchCameras();
+
+    void awake() override;
+    void fixedUpdate() override;
+    void update() override;
+
+private:
+    void follow(const engine::Transform& target, float dt);
+    bool anyCameraOn() const;
+    void switchOnOwnCamera();
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/math/Vector3.h"
+#include "platform/render/Mesh.h"
+
+#include <vector>
+
+// The ground as one grid of Terrain samples, shared by the drawn mesh and the
+// physics height field so that wheels touch what the player sees.
+namespace TerrainMesh {
+
+// The grid's first sample (south-west corner); the grid runs along +X and +Z from here.
+engine::Vector3 origin();
+// Terrain::heightAt at every grid point, row by row (rows along Z, columns along X).
+std::vector<float> heights();
+// Triangles over the samples, coloured grass, rock and snow by height and slope.
+engine::MeshPtr build(const std::vector<float>& heights);
+
+} // namespace TerrainMesh

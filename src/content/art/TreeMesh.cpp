@@ -1,0 +1,46 @@
+#include "content/art/TreeMesh.h"
+
+#include "content/art/MeshParts.h"
+
+#include <memory>
+
+using engine::Color;
+using engine::Mesh;
+using engine::Vector3;
+using MeshParts::place;
+
+namespace {
+
+constexpr Color bark = Color::rgb8(96, 70, 48);
+constexpr Color needles = Color::rgb8(46, 96, 52);
+constexpr float unitHeight = 10.f;
+
+} // namespace
+
+namespace TreeMesh {
+
+engine::MeshPtr tree(float height) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "tree";
+    float s = height / unitHeight;
+    MeshParts::add(*mesh, *Mesh::cylinder(0.3f, 2.f, 5), place({0.f, s, 0.f}, {}, {s, s, s}), bark);
+    // Two stacked cones.
+    auto lower = MeshParts::lathe({{0.f, 1.5f}, {2.6f, 1.5f}, {0.f, 7.f}}, 7);
+    auto upper = MeshParts::lathe({{0.f, 4.5f}, {1.8f, 4.5f}, {0.f, unitHeight}}, 7);
+    MeshParts::add(*mesh, *lower, place({}, {}, {s, s, s}), needles);
+    MeshParts::add(*mesh, *upper, place({}, {}, {s, s, s}), needles);
+    return mesh;
+}
+
+engine::MeshPtr grove(const std::vector<Vector3>& feet, const std::vector<float>& heights) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "grove";
+    auto unit = tree(unitHeight);
+    for (size_t i = 0; i < feet.size(); ++i) {
+        float s = heights[i] / unitHeight;
+        mesh->append(*unit, place(feet[i], {}, {s, s, s}));
+    }
+    return mesh;
+}
+
+} // namespace TreeMesh

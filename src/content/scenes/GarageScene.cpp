@@ -1,0 +1,265 @@
+#include "content/AircraftCatalogue.h"
+#include "content/PlayerCatalogue.h"
+#include "content/art/AircraftMesh.h"
+#include "content/art/Pictures.h"
+#include "content/scenes/LoadingOverlay.h"
+#include "content/scenes/ProgressionScenes.h"
+#include "content/scenes/ShowSelectedPaints.h"
+#include "content/scenes/UiKit.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "progression/MyDrag.h"
+#include "progression/myCamPosition.h"
+#include "progression/vehicleLockManager.h"
+
+using namespace engine;
+
+namespace content {
+
+namespace {
+
+constexpr Color gold{0.98f, 0.80f, 0.25f, 1.f};
+constexpr Color buyGreen{0.20f, 0.66f, 0.32f, 1.f};
+
+GameObject& uiElement(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+    auto& object = GameObject::create(name, &parent.transform());
+    object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, position, size);
+    return object;
+}
+
+oribit::myOrbit& buildOrbitRig() {
+    auto& rig = GameObject::create("OrbitRig");
+    auto& orbit = rig.addComponent<oribit::myOrbit>();
+    orbit.useOrbitInTPSCameraMode = true;
+    orbit.TPSPitchAngle = 4.f;
+    auto& pivot = GameObject::create("Pivot", &rig.transform());
+    orbit.pivot = &pivot;
+    auto& cameraObject = GameObject::create("HangarCamera", &pivot.transform());
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.backgroundColor = Color{0.16f, 0.18f, 0.22f, 1.f};
+    return orbit;
+}
+
+void buildHall() {
+    auto& sun = GameObject::create("Lamp");
+    sun.transform().setEulerAngles({50.f, -30.f, 0.f});
+    sun.addComponent<Light>().intensity = 1.1f;
+    auto& floor = GameObject::create("Floor");
+    auto& renderer = floor.addComponent<MeshRenderer>();
+    renderer.mesh = Mesh::plane(80.f, 80.f);
+    renderer.material = std::make_shared<Material>();
+    renderer.material->color = Color{0.34f, 0.36f, 0.40f, 1.f};
+}
+
+// The model on the floor, facing the camera's side, with its marker for the rig.
+Vehicle buildModel(const AircraftDesign& design, oribit::myOrbit& orbit) {
+    Vehicle car;
+    auto& model = GameObject::create(design.name);
+    model.transform().setEulerAngles({0.f, 150.f, 0.f});
+    auto& renderer = model.addComponent<MeshRenderer>();
+    renderer.mesh = AircraftMesh::build(design.shape);
+    renderer.material = std::make_shared<Material>();
+    model.addComponent<Rigidbody>().setKinematic(true);
+    auto& marker = model.addComponent<myCamPosition>();
+    marker.myOrbit = &orbit;
+    marker.distance = design.shape.wingSpan * 1.1f;
+    marker.height = design.shape.wingSpan * 0.25f;
+    model.setActive(false);
+
+    car.CarObject = &model;
+    car.mainMaterial = renderer.material;
+    car.Name = design.name;
+    car.price = design.price;
+    car.speed = design.speed;
+    car.power = design.power;
+    car.damage = design.damage;
+    car.maxUpGradableSpeed = design.upgrades.maxSpeed;
+    car.maxUpGradablePower = design.upgrades.maxPower;
+    car.maxUpGradableDamage = design.upgrades.maxDamage;
+    car.speedUpGradePrizes = design.upgrades.speedPrices;
+    car.powerUpGradePrizes = design.upgrades.powerPrices;
+    car.damageUpGradePrizes = design.upgrades.damagePrices;
+    for (const AircraftDesign::Paint& paint : design.paints) {
+        car.mySprite.push_back(Sprite::fromTexture(Pictures::paint(paint), paint.swatchName));
+        car.texturePrice.push_back(paint.price);
+    }
+    return car;
+}
+
+// One swatch per paint; the swatch's first child is the lock badge holding the price.
+GameObject& buildSwatches(GameObject& bar, Vehicle& car, const std::vector<AircraftDesign::Paint>& paints,
+                   vehicleLockManager& hangar) {
+    auto& group = uiElement(bar, car.Name + "Paints", {-90.f, 0.f}, {420.f, 96.f});
+    for (size_t j = 0; j < paints.size(); ++j) {
+        auto& swatch = uiElement(group, paints[j].swatchName, {-140.f + 140.f * float(j), 0.f}, {120.f, 80.f});
+        car.textureHolder.push_back(&swatch.addComponent<Image>());
+        swatch.addComponent<Button>().onClick.addListener([&hangar, j] { hangar.ApplyTexture(int(j)); });
+        auto& badge = uiElement(swatch, "Lock", {0.f, 0.f}, {120.f, 80.f});
+        auto& badgeImage = badge.addComponent<Image>();
+        badgeImage.color = Color{0.f, 0.f, 0.f, 0.55f};
+        badgeImage.raycastTarget = false;
+        auto& price = UiKit::label(badge, "Price", "", {0.f, 0.f}, {120.f, 40.f}, 24);
+        price.color = gold;
+    }
+    return group;
+}
+
+void buildVehicleButtons(GameObject& holder, vehicleLockManager& hangar) {
+    for (size_t i = 0; i < hangar.cars.size(); ++i) {
+        const Vector2 at{-500.f, 200.f - 96.f * float(i)};
+        auto& outline = uiElement(holder, "Outline" + std::to_string(i), at, {248.f, 88.f});
+        outline.addComponent<Image>().color = gold;
+        outline.getComponent<Image>()->raycastTarget = false;
+        outline.setActive(false);
+        Button& button = UiKit::button(holder, hangar.cars[i].Name, "", at, [&hangar, i] {
+            hangar.ShowPlayerByIndex(int(i));
+        }, {236.f, 76.f}, UiKit::quietButtonColor);
+        button.transform().getChild(0).gameObject().getComponent<RectTransform>()->anchoredPosition = {0.f, 12.f};
+        auto& price = UiKit::label(button.gameObject(), "Price", "", {0.f, -20.f}, {236.f, 30.f}, 20);
+        price.color = gold;
+        hangar.allPlayersButton.push_back(&button);
+        hangar.allPlayersButtonOutline.push_back(&outline);
+    }
+}
+
+Slider& statRow(GameObject& panel, const std::string& name, float y, float maxValue, Text*& value,
+                std::function<void()> upgrade) {
+    UiKit::label(panel, name + "Name", name, {-120.f, y + 22.f}, {160.f, 30.f}, 22);
+    value = &UiKit::label(panel, name + "Value", "", {110.f, y + 22.f}, {120.f, 30.f}, 22);
+    auto& track = uiElement(panel, name + "Slider", {-40.f, y - 10.f}, {280.f, 16.f});
+    track.addComponent<Image>().color = Color{0.f, 0.f, 0.f, 0.5f};
+    auto& slider = track.addComponent<Slider>();
+    slider.interactable = false;  // shows the stat; upgrades change it
+    slider.maxValue = maxValue;
+    auto& fill = uiElement(track, "Fill", {}, {280.f, 16.f});
+    fill.addComponent<Image>().color = buyGreen;
+    fill.getComponent<Image>()->raycastTarget = false;
+    slider.fillRect = fill.getComponent<RectTransform>();
+    UiKit::button(panel, "Upgrade" + name, "+", {150.f, y - 10.f}, std::move(upgrade), {56.f, 44.f}, buyGreen);
+    return slider;
+}
+
+void buildUpgradePanel(GameObject& controls, vehicleLockManager& hangar) {
+    auto& panel = UiKit::panel(controls, "UpgradePanel", {460.f, 40.f}, {380.f, 300.f});
+    UiKit::label(panel, "Title", "UPGRADES", {0.f, 120.f}, {360.f, 40.f}, 28);
+    const auto& catalogue = aircraftCatalogue();
+    float maxSpeed = 0.f, maxPower = 0.f, maxDamage = 0.f;
+    for (const AircraftDesign& a : catalogue) {
+        maxSpeed = std::max(maxSpeed, a.upgrades.maxSpeed);
+        maxPower = std::max(maxPower, a.upgrades.maxPower);
+        maxDamage = std::max(maxDamage, a.upgrades.maxDamage);
+    }
+    Text *speed = nullptr, *power = nullptr, *damage = nullptr;
+    hangar.speedSlider = &statRow(panel, "Speed", 50.f, maxSpeed, speed, [&hangar] { hangar.UpGradeSpeed(); });
+    hangar.powerSlider = &statRow(panel, "Power", -20.f, maxPower, power, [&hangar] { hangar.UpGradePower(); });
+    hangar.damageSlider = &statRow(panel, "Damage", -90.f, maxDamage, damage, [&hangar] { hangar.UpGradeDamage(); });
+    for (Vehicle& car : hangar.cars) {
+        car.currentSpeed = speed;
+        car.currentPower = power;
+        car.currentDamage = damage;
+    }
+    hangar.upGradePanel = &panel;
+}
+
+void buildPaintBar(GameObject& controls, vehicleLockManager& hangar) {
+    auto& bar = UiKit::panel(controls, "PaintBar", {0.f, -290.f}, {640.f, 110.f});
+    auto& switcher = bar.addComponent<ShowSelectedPaints>();
+    const auto& catalogue = aircraftCatalogue();
+    for (size_t i = 0; i < hangar.cars.size(); ++i) {
+        GameObject& swatches = buildSwatches(bar, hangar.cars[i], catalogue[i].paints, hangar);
+        switcher.groups.push_back({hangar.cars[i].CarObject, &swatches});
+    }
+    hangar.textureBuyButton =
+        &UiKit::button(bar, "PaintBuyButton", "BUY PAINT", {220.f, 0.f}, [&hangar] { hangar.BuyTexture(); },
+                       {170.f, 64.f}, buyGreen).gameObject();
+    hangar.textureBar = &bar;
+}
+
+void buildMessagePanels(GameObject& canvas, vehicleLockManager& hangar) {
+    auto& outOfCash = UiKit::panel(canvas, "OutOfCash", {0.f, 0.f}, {520.f, 280.f}, false);
+    UiKit::label(outOfCash, "Title", "NOT ENOUGH CASH", {0.f, 90.f}, {480.f, 50.f}, 34);
+    UiKit::label(outOfCash, "MissingLabel", "You need", {-80.f, 20.f}, {200.f, 40.f}, 26);
+    hangar.remaingCash = &UiKit::label(outOfCash, "Missing", "", {90.f, 20.f}, {160.f, 40.f}, 30);
+    hangar.remaingCash->color = gold;
+    UiKit::button(outOfCash, "OkButton", "OK", {0.f, -80.f}, [&hangar] { hangar.backToSelection(); });
+    hangar.outOfCash = &outOfCash;
+
+    auto& allUpgraded = UiKit::panel(canvas, "AllUpgraded", {0.f, 0.f}, {520.f, 240.f}, false);
+    UiKit::label(allUpgraded, "Title", "FULLY UPGRADED", {0.f, 60.f}, {480.f, 50.f}, 34);
+    GameObject* panel = &allUpgraded;
+    UiKit::button(allUpgraded, "OkButton", "OK", {0.f, -60.f}, [panel] { panel->setActive(false); });
+    hangar.AllUpGradePanel = &allUpgraded;
+}
+
+// The controls fade while the player turns the view by dragging.
+Animator& controlsFader(GameObject& canvas, GameObject& controls) {
+    auto& fader = canvas.addComponent<Animator>();
+    GameObject* shown = &controls;
+    auto showing = [shown](bool on) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = on ? "alfhaIn" : "alfha";
+        clip->length = 0.1f;
+        clip->sample = [shown, on](GameObject&, float) { shown->setActive(on); };
+        return clip;
+    };
+    fader.addState("alfhaIn", showing(true));
+    fader.addState("alfha", showing(false));
+    fader.defaultState = "alfhaIn";
+    return fader;
+}
+
+} // namespace
+
+void buildGarageScene() {
+    buildHall();
+    oribit::myOrbit& orbit = buildOrbitRig();
+    auto& hangar = GameObject::create("Hangar").addComponent<vehicleLockManager>();
+    hangar.playerData = playerCatalogue();
+    for (const AircraftDesign& design : aircraftCatalogue()) hangar.cars.push_back(buildModel(design, orbit));
+
+    auto& canvas = UiKit::canvas();
+    auto& dragSurface = uiElement(canvas, "DragSurface", {}, {1280.f, 720.f});
+    dragSurface.getComponent<RectTransform>()->stretch();
+    dragSurface.addComponent<Image>().color = Color{0.f, 0.f, 0.f, 0.f};
+    auto& drag = dragSurface.addComponent<customOrbit::MyDrag>();
+    drag.My_Orbit = &orbit;
+
+    auto& controls = GameObject::create("Controls", &canvas.transform());
+    controls.addComponent<RectTransform>().stretch();
+    drag.hideUi = &controlsFader(canvas, controls);
+
+    auto& holder = GameObject::create("TruckHolder", &controls.transform());
+    holder.addComponent<RectTransform>().stretch();
+    buildVehicleButtons(holder, hangar);
+    hangar.truckHolder = &holder;
+
+    auto& cash = UiKit::panel(controls, "CashPanel", {500.f, 310.f}, {240.f, 60.f});
+    auto& coin = uiElement(cash, "Coin", {-90.f, 0.f}, {40.f, 40.f}).addComponent<Image>();
+    coin.sprite = Pictures::coin();
+    hangar.plyerCash = &UiKit::label(cash, "Cash", "0", {20.f, 0.f}, {170.f, 50.f}, 30);
+    hangar.plyerCash->color = gold;
+
+    UiKit::button(controls, "BackButton", "BACK", {-540.f, 310.f}, [&hangar] { hangar.back(); }, {160.f, 56.f},
+                  UiKit::quietButtonColor);
+    hangar.buyBTN = &UiKit::button(controls, "BuyButton", "BUY", {480.f, -290.f}, [&hangar] { hangar.buyVehicle(); },
+                                   {240.f, 76.f}, buyGreen).gameObject();
+    hangar.playBTN = &UiKit::button(controls, "PlayButton", "PLAY", {480.f, -290.f}, [&hangar] { hangar.playGame(); },
+                                    {240.f, 76.f}).gameObject();
+    buildPaintBar(controls, hangar);
+    buildUpgradePanel(controls, hangar);
+    buildMessagePanels(canvas, hangar);
+
+    hangar.nextLoading = &loadingOverlay(canvas, "NextLoading", "Loading the levels...",
+                                         SceneManager::buildIndexOf("levelSelection"), LoadingKind::Progress);
+    hangar.backLoaing = &loadingOverlay(canvas, "BackLoading", "Back to the menu...",
+                                        SceneManager::buildIndexOf("startMenu"), LoadingKind::Progress);
+}
+
+} // namespace content

@@ -1,0 +1,246 @@
+#include "content/OutwardLinks.h"
+#include "content/scenes/FortuneWheelPanel.h"
+#include "content/scenes/FrontEndScenes.h"
+#include "content/scenes/PersistentObjects.h"
+#include "content/scenes/UiKit.h"
+#include "frontend/ChangeMyScreen.h"
+#include "frontend/ConnectionavailabiltyModified.h"
+#include "frontend/DifficuiltyController.h"
+#include "frontend/LoadingManager.h"
+#include "frontend/MainManueController.h"
+#include "frontend/QUALITYTAKER.h"
+#include "frontend/SettingPanel.h"
+#include "frontend/SocailManager.h"
+#include "frontend/buttonPressed.h"
+#include "frontend/loadNextScene.h"
+#include "frontend/rateUsManager.h"
+#include "frontend/toggleManager.h"
+#include "progression/ROTATEWHEELIFCOINS.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+#include "platform/widgets/DailyReward.h"
+#include "platform/widgets/ScrollSnap.h"
+
+#include <array>
+#include <string>
+
+using namespace engine;
+
+namespace content {
+
+namespace {
+
+constexpr const char* keyMap =
+    "Arrows / W S A D   pitch and roll\n"
+    "Q / E   yaw\n"
+    "Shift / Ctrl  or  R / F   throttle\n"
+    "Space   fire        X   second weapon\n"
+    "C   camera      B   look back      G   landing gear\n"
+    "Escape   back / pause";
+
+GameObject& buildLoadingOverlay(GameObject& canvas) {
+    auto& overlay = UiKit::fullPanel(canvas, "LoadingPanel", true);
+    overlay.setActive(false);
+    UiKit::label(overlay, "Title", "Loading the hangar...", {0.f, 60.f}, {900.f, 80.f}, 44);
+    auto& loading = overlay.addComponent<LoadingManager>();
+    loading.LoadingBars = {&UiKit::loadingBar(overlay, {0.f, -40.f})};
+    loading.LoadingSceneIndex = SceneManager::buildIndexOf("Garage");
+    loading.wait = 5.f;
+    return overlay;
+}
+
+void buildCarousel(GameObject& parent) {
+    auto& carousel = UiKit::panel(parent, "Carousel", {330.f, 40.f}, {480.f, 220.f});
+    auto& content = GameObject::create("Content", &carousel.transform());
+    auto& snap = carousel.addComponent<ScrollSnap>();
+    snap.content = &content.addComponent<RectTransform>();
+    const std::array<const char*, 3> tips{"Fly through every checkpoint before the clock runs out.",
+                                          "Land gently: gear down, throttle back, nose up a little.",
+                                          "Spend your cash in the hangar on new aircraft and upgrades."};
+    for (size_t i = 0; i < tips.size(); ++i) {
+        auto& page = GameObject::create("Page" + std::to_string(i + 1), &content.transform());
+        page.addComponent<RectTransform>();
+        UiKit::label(page, "Tip", tips[i], {}, {440.f, 180.f}, 24);
+    }
+    carousel.addComponent<ChangeMyScreen>().limit = int(tips.size()) - 1;
+}
+
+GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
+    auto& panel = UiKit::panel(canvas, "SettingsPanel", {}, {1000.f, 640.f}, false);
+    auto& settings = panel.addComponent<SettingPanel>();
+    settings.mainPanel = &mainPanel;
+    UiKit::label(panel, "Title", "Settings", {0.f, 275.f}, {600.f, 60.f}, 40);
+
+    auto toggle = [&panel](const std::string& name, const std::string& key, float y) {
+        UiKit::label(panel, name + "Label", key, {-380.f, y}, {160.f, 50.f}, 28);
+        auto& object = GameObject::create(name, &panel.transform());
+        object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-250.f, y}, {70.f, 50.f});
+        object.addComponent<Image>().color = UiKit::quietButtonColor;
+        auto& control = object.addComponent<Toggle>();
+        auto& manager = object.addComponent<toggleManager>();
+        manager.toggleName = key;
+        manager.on = &UiKit::label(object, "On", "ON", {}, {70.f, 50.f}, 24).gameObject();
+        manager.off = &UiKit::label(object, "Off", "OFF", {}, {70.f, 50.f}, 24).gameObject();
+        control.onValueChanged.addListener([&manager](bool) { manager.toggleImage(); });
+    };
+    toggle("SoundToggle", "Sound", 190.f);
+    toggle("MusicToggle", "Music", 120.f);
+
+    UiKit::label(panel, "QualityLabel", "Quality", {-380.f, 40.f}, {160.f, 50.f}, 28);
+    auto& quality = panel.addComponent<QUALITYTAKER>();
+    const std::array<const char*, 3> names{"Low", "Medium", "High"};
+    std::array<Ref<buttonPressed>*, 3> buttons{&quality.low, &quality.medium, &quality.high};
+    std::array<Ref<GameObject>*, 3> marks{&quality.one, &quality.two, &quality.three};
+    for (size_t i = 0; i < names.size(); ++i) {
+        const float x = -210.f + 150.f * float(i);
+        const auto press = i == 0 ? &QUALITYTAKER::LowButton : i == 1 ? &QUALITYTAKER::MediumButton
+                                                                    : &QUALITYTAKER::HighButton;
+        Button& button = UiKit::button(panel, std::string(names[i]) + "Button", names[i], {x, 40.f},
+                                       [&quality, press] { (quality.*press)(); }, {140.f, 50.f});
+        *buttons[i] = &button.gameObject().addComponent<buttonPressed>();
+        auto& mark = GameObject::create("Mark", &button.transform());
+        mark.addComponent<RectTransform>().setRect({0.5f, 0.f}, {0.f, -4.f}, {120.f, 6.f});
+        mark.addComponent<Image>().color = {1.f, 0.8f, 0.2f, 1.f};
+        mark.setActive(false);
+        *marks[i] = &mark;
+    }
+
+    UiKit::label(panel, "DifficultyLabel", "Difficulty", {-380.f, -40.f}, {160.f, 50.f}, 28);
+    auto& difficultyObject = GameObject::create("DifficultyDropdown", &panel.transform());
+    difficultyObject.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-140.f, -40.f}, {280.f, 50.f});
+    difficultyObject.addComponent<Image>().color = UiKit::quietButtonColor;
+    auto& difficulty = difficultyObject.addComponent<Dropdown>();
+    difficulty.options = {"Easy", "Medium", "Hard"};
+    difficulty.captionText = &UiKit::label(difficultyObject, "Caption", "Easy", {}, {280.f, 50.f}, 26);
+    difficulty.onValueChanged.addListener([&settings](int) { settings.DifficultyIndex(); });
+    settings.DifficultyDropDown = &difficulty;
+
+    UiKit::label(panel, "KeyMap", keyMap, {250.f, 80.f}, {440.f, 260.f}, 20).alignment = TextAnchor::MiddleLeft;
+    UiKit::button(panel, "BackButton", "Back", {0.f, -250.f}, [&settings] { settings.BackBtn(); });
+    return panel;
+}
+
+GameObject& buildDailyRewardPanel(GameObject& canvas) {
+    auto& panel = UiKit::panel(canvas, "DailyRewardPanel", {}, {760.f, 440.f}, false);
+    UiKit::label(panel, "Title", "Daily reward", {0.f, 170.f}, {600.f, 60.f}, 40);
+    auto& reward = panel.addComponent<DailyReward>();
+    reward.prizes = {100, 200, 300, 500, 800, 1200, 2000};
+    reward.currencyKey = "PLAYER_CASH";
+    std::string days;
+    for (size_t i = 0; i < reward.prizes.size(); ++i)
+        days += "Day " + std::to_string(i + 1) + ": " + std::to_string(reward.prizes[i]) + (i + 1 < 7 ? "   " : "");
+    UiKit::label(panel, "Prizes", days, {0.f, 90.f}, {720.f, 80.f}, 20);
+    reward.statusText = &UiKit::label(panel, "Status", "", {0.f, 10.f}, {700.f, 50.f}, 28);
+    reward.claimButton = &UiKit::button(panel, "ClaimButton", "Claim", {-150.f, -140.f}, [&reward] { reward.claim(); });
+    UiKit::button(panel, "CloseButton", "Close", {150.f, -140.f}, [&panel] { panel.setActive(false); },
+                  {260.f, 64.f}, UiKit::quietButtonColor);
+    return panel;
+}
+
+void buildRatePanel(GameObject& canvas) {
+    auto& panel = UiKit::panel(canvas, "RateUsPanel", {}, {760.f, 400.f}, false);
+    UiKit::label(panel, "Title", "Enjoying the game? Rate us!", {0.f, 140.f}, {700.f, 60.f}, 36);
+    auto& rating = panel.addComponent<rateUsManager>();
+    auto star = [](Color color) {
+        auto texture = std::make_shared<Texture>(1, 1, "star");
+        texture->fill(color);
+        return Sprite::fromTexture(texture);
+    };
+    rating.yellowStar = star({1.f, 0.82f, 0.15f, 1.f});
+    rating.blackStar = star({0.15f, 0.15f, 0.18f, 1.f});
+    rating.yourLimit = 3;
+    rating.StorePageURL = std::string(OutwardLinks::storePage);
+    for (int i = 0; i < 5; ++i) {
+        Button& button = UiKit::button(panel, "Star" + std::to_string(i + 1), std::to_string(i + 1),
+                                       {-240.f + 120.f * float(i), 30.f}, [&rating, i] { rating.rateUs(i); },
+                                       {90.f, 90.f}, Color::white());
+        rating.btns.push_back(button.gameObject().getComponent<Image>());
+    }
+    UiKit::button(panel, "OkButton", "OK", {-150.f, -120.f}, [&rating] { rating.ok(); });
+    UiKit::button(panel, "LaterButton", "Later", {150.f, -120.f}, [&rating] { rating.remindMeLater(); },
+                  {260.f, 64.f}, UiKit::quietButtonColor);
+}
+
+GameObject& buildExitPanel(GameObject& canvas, MainManueController& menu) {
+    auto& panel = UiKit::panel(canvas, "ExitPanel", {}, {640.f, 300.f}, false);
+    UiKit::label(panel, "Title", "Do you really want to quit?", {0.f, 70.f}, {600.f, 60.f}, 34);
+    UiKit::button(panel, "YesButton", "Yes", {-150.f, -60.f}, [&menu] { menu.YesExit(); });
+    UiKit::button(panel, "NoButton", "No", {150.f, -60.f}, [&menu] { menu.NoExit(); }, {260.f, 64.f},
+                  UiKit::quietButtonColor);
+    return panel;
+}
+
+GameObject& buildStorePanel(GameObject& canvas) {
+    auto& panel = UiKit::panel(canvas, "StorePanel", {}, {760.f, 400.f}, false);
+    UiKit::label(panel, "Title", "Store", {0.f, 140.f}, {600.f, 60.f}, 40);
+    UiKit::label(panel, "Body", "Aircraft, paints and upgrades are sold in the hangar.\nPress Play to go there.",
+                 {0.f, 20.f}, {700.f, 120.f}, 26);
+    UiKit::button(panel, "CloseButton", "Close", {0.f, -130.f}, [&panel] { panel.setActive(false); });
+    return panel;
+}
+
+void buildNoNetworkPanel(GameObject& canvas) {
+    auto& checker = GameObject::create("Connection").addComponent<ConnectionavailabiltyModified>();
+    auto& panel = UiKit::panel(canvas, "NoNetworkPanel", {}, {640.f, 300.f}, false);
+    UiKit::label(panel, "Title", "No internet connection", {0.f, 70.f}, {600.f, 60.f}, 34);
+    UiKit::button(panel, "CloseButton", "OK", {0.f, -60.f}, [&checker] { checker.CloseNonetworkPanel(); });
+    checker.NonetworkPanel = &panel;
+}
+
+void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes,
+                    ROTATEWHEELIFCOINS& wheelGate) {
+    UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 270.f}, {900.f, 100.f}, 72);
+    const float left = -330.f;
+    UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f}, [&menu] { menu.PlayButtonClick(); },
+                  {340.f, 90.f});
+    UiKit::button(mainPanel, "SettingsButton", "Settings", {left, 30.f}, [&menu] { menu.SettingBtnClick(); });
+    UiKit::button(mainPanel, "StoreButton", "Store", {left, -50.f}, [&menu] { menu.StoreBtnClick(); });
+    UiKit::button(mainPanel, "DailyRewardButton", "Daily reward", {left, -130.f},
+                  [&scenes] { scenes.ShowDailyRewardPanel(); });
+    UiKit::button(mainPanel, "QuitButton", "Quit", {left, -210.f}, [&menu] { menu.QuitBtnClick(); },
+                  {260.f, 64.f}, UiKit::quietButtonColor);
+
+    const float row = -210.f;
+    UiKit::button(mainPanel, "MoreGamesButton", "More games", {40.f, row}, [&menu] { menu.MoreGamesBtnClick(); },
+                  {200.f, 56.f}, UiKit::quietButtonColor);
+    UiKit::button(mainPanel, "RateButton", "Rate", {250.f, row}, [&menu] { menu.RateUsBtnClick(); },
+                  {200.f, 56.f}, UiKit::quietButtonColor);
+    UiKit::button(mainPanel, "PrivacyButton", "Privacy", {460.f, row}, [&menu] { menu.PrivacyBtnClick(); },
+                  {200.f, 56.f}, UiKit::quietButtonColor);
+    UiKit::button(mainPanel, "ShareButton", "Share", {250.f, row - 70.f}, [&menu] { menu.ShareBtnClick(); },
+                  {200.f, 56.f}, UiKit::quietButtonColor);
+    // Until the ad orchestrator hosts the reward wheel, the menu opens its gate directly.
+    UiKit::button(mainPanel, "WheelButton", "Lucky wheel", {40.f, row - 70.f}, [&wheelGate] { wheelGate.CheckIfCoin(); },
+                  {200.f, 56.f}, UiKit::quietButtonColor);
+    buildCarousel(mainPanel);
+}
+
+} // namespace
+
+void buildStartMenuScene() {
+    buildPersistentObjects();
+    auto& canvas = UiKit::canvas();
+    auto& menu = GameObject::create("MainMenu").addComponent<MainManueController>();
+    menu.MoreGamesURL = std::string(OutwardLinks::moreGames);
+    menu.RateUSURL = std::string(OutwardLinks::rating);
+    menu.PrivacyPolicyURL = std::string(OutwardLinks::privacyPolicy);
+    auto& scenes = menu.gameObject().addComponent<loadNextScene>();
+
+    auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");
+    auto& wheelGate = *buildFortuneWheelPanel(canvas).getComponent<ROTATEWHEELIFCOINS>();
+    buildMainPanel(mainPanel, menu, scenes, wheelGate);
+    menu.CurrentPanel = &mainPanel;
+    menu.NextPanel = &buildLoadingOverlay(canvas);
+    menu.SettingPanel = &buildSettingsPanel(canvas, mainPanel);
+    menu.StorePanel = &buildStorePanel(canvas);
+    scenes.DailyRewardPanel = &buildDailyRewardPanel(canvas);
+    buildRatePanel(canvas);
+    buildNoNetworkPanel(canvas);
+    menu.Exitpanel = &buildExitPanel(canvas, menu);
+}
+
+} // namespace content

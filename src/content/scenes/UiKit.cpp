@@ -1,0 +1,74 @@
+#include "content/scenes/UiKit.h"
+
+#include "frontend/buttonPressSound.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace content::UiKit {
+
+namespace {
+GameObject& element(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+    auto& object = GameObject::create(name, &parent.transform());
+    object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, position, size);
+    return object;
+}
+} // namespace
+
+GameObject& canvas(int sortingOrder) {
+    auto& object = GameObject::create("Canvas");
+    object.addComponent<RectTransform>();
+    object.addComponent<Canvas>().sortingOrder = sortingOrder;
+    return object;
+}
+
+GameObject& panel(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, bool shown) {
+    auto& object = element(parent, name, position, size);
+    object.addComponent<Image>().color = panelColor;
+    object.setActive(shown);
+    return object;
+}
+
+GameObject& fullPanel(GameObject& parent, const std::string& name, bool shown) {
+    auto& object = GameObject::create(name, &parent.transform());
+    object.addComponent<RectTransform>().stretch();
+    object.addComponent<Image>().color = panelColor;
+    object.setActive(shown);
+    return object;
+}
+
+Text& label(GameObject& parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
+            int fontSize) {
+    auto& words = element(parent, name, position, size).addComponent<Text>();
+    words.text = text;
+    words.fontSize = fontSize;
+    words.color = textColor;
+    words.raycastTarget = false;
+    return words;
+}
+
+Button& button(GameObject& parent, const std::string& name, const std::string& text, Vector2 position,
+               std::function<void()> onClick, Vector2 size, Color color) {
+    auto& object = element(parent, name, position, size);
+    object.addComponent<Image>().color = color;
+    auto& control = object.addComponent<Button>();
+    auto& click = object.addComponent<buttonPressSound>();
+    control.onClick.addListener([&click] { click.buttonPressEffect(); });
+    control.onClick.addListener(std::move(onClick));
+    label(object, "Label", text, {}, size, 28);
+    return control;
+}
+
+Image& loadingBar(GameObject& parent, Vector2 position) {
+    auto& frame = element(parent, "LoadingBarFrame", position, {620.f, 34.f});
+    frame.addComponent<Image>().color = {0.f, 0.f, 0.f, 0.6f};
+    auto& fill = element(frame, "LoadingBar", {}, {600.f, 20.f}).addComponent<Image>();
+    fill.color = {0.35f, 0.85f, 0.45f, 1.f};
+    fill.type = ImageType::Filled;
+    fill.fillAmount = 0.f;
+    fill.raycastTarget = false;
+    return fill;
+}
+
+} // namespace content::UiKit

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <functional>
+#include <string>
+
+// The look shared by the front-end screens, on the 1280x720 reference.
+namespace content::UiKit {
+
+inline constexpr engine::Color panelColor{0.05f, 0.07f, 0.12f, 0.85f};
+inline constexpr engine::Color buttonColor{0.16f, 0.42f, 0.78f, 1.f};
+inline constexpr engine::Color quietButtonColor{0.28f, 0.30f, 0.36f, 1.f};
+inline constexpr engine::Color textColor{0.95f, 0.96f, 1.f, 1.f};
+
+// A screen-covering canvas named "Canvas".
+engine::GameObject& canvas(int sortingOrder = 0);
+// A translucent panel of size centred at position (from the parent's centre); hidden unless shown.
+engine::GameObject& panel(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                          engine::Vector2 size, bool shown = true);
+// A panel over the whole parent.
+engine::GameObject& fullPanel(engine::GameObject& parent, const std::string& name, bool shown = true);
+engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                    engine::Vector2 position, engine::Vector2 size, int fontSize = 24);
+// A large labelled button that clicks and then runs onClick.
+engine::Button& button(engine::GameObject& parent, const std::string& name, const std::string& text,
+                       engine::Vector2 position, std::function<void()> onClick,
+                       engine::Vector2 size = {260.f, 64.f}, engine::Color color = buttonColor);
+// A bar that fills from the left, starting empty.
+engine::Image& loadingBar(engine::GameObject& parent, engine::Vector2 position);
+
+} // namespace content::UiKit

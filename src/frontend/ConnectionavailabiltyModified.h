@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+// The internet check of the current scene, with its no-network panel.
+class ConnectionavailabiltyModified : public engine::Behaviour {
+public:
+    static engine::Ref<ConnectionavailabiltyModified> share;
+
+    engine::Ref<engine::GameObject> NonetworkPanel;
+
+    bool InternetConectionAvailable() const;
+    // The panel holds the game clock until it is closed.
+    void ShowNonetworkPanel();
+    void CloseNonetworkPanel();
+
+    void awake() override;
+};

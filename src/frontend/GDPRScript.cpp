@@ -1,0 +1,36 @@
+#include "frontend/GDPRScript.h"
+
+#include "mission/StoredKeys.h"
+#include "platform/core/Application.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+using namespace engine;
+
+namespace {
+constexpr float secondsBeforeSplash = 2.f;
+constexpr int splashScene = 1;
+} // namespace
+
+void GDPRScript::awake() {
+    if (PlayerPrefs::getInt(StoredKeys::GDPRPenal, 0) != 1) return;
+    if (PrivacyPenal) PrivacyPenal->setActive(false);
+    invoke(&GDPRScript::PlayScene, secondsBeforeSplash);
+}
+
+void GDPRScript::AcceptGdprButton() { answer(1); }
+
+void GDPRScript::RejectGdprButton() { answer(0); }
+
+void GDPRScript::answer(int consent) {
+    PlayerPrefs::setInt(StoredKeys::AdmobGdpr, consent);
+    PlayerPrefs::setInt(StoredKeys::GDPRPenal, 1);
+    // A crash right after the answer must not bring the screen back.
+    PlayerPrefs::save();
+    if (PrivacyPenal) PrivacyPenal->setActive(false);
+    invoke(&GDPRScript::PlayScene, secondsBeforeSplash);
+}
+
+void GDPRScript::PrivacyLink() { Application::openURL(PrivacyPolicyURL); }
+
+void GDPRScript::PlayScene() { SceneManager::loadScene(splashScene); }

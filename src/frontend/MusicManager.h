@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+// Keeps one music object alive through the menu scenes (build index 5 or less).
+class MusicManager : public engine::Behaviour {
+public:
+    static engine::Ref<MusicManager> instance;
+
+    void start() override;
+    void update() override;
+};

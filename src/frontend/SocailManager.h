@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+#include <string>
+
+// The menu's social buttons: links, the way to the level, and its own exit dialog.
+class SocailManager : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> loading;
+    engine::Ref<engine::GameObject> exitPanal;
+
+    void more(const std::string& link);
+    void privacy(const std::string& link);
+    void gotoLevel();
+    void getUserName();
+    void exit();
+    void yes();
+    void no();
+    void quitGame();
+    // Bound to the reward-video button; the menu offers no video of its own.
+    void showRewardVideo();
+
+    void start() override;
+};

@@ -1,0 +1,31 @@
+#include "frontend/laodingScene.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+// The engine holds a load at exactly this progress until activation is allowed.
+constexpr float loadedAndHeldBack = 0.9f;
+} // namespace
+
+void laodingScene::awake() {
+    Log::info("Code over Loading");
+    Log::info("No error over");
+    startCoroutine(LoadScene());
+}
+
+Sequence laodingScene::LoadScene() {
+    AsyOp = SceneManager::loadSceneAsync(LoadingSceneIndex);
+    AsyOp->allowSceneActivation = false;
+    while (!AsyOp->isDone) {
+        if (_LoadingBar) _LoadingBar->fillAmount = AsyOp->progress;
+        if (AsyOp->progress == loadedAndHeldBack) {
+            if (_LoadingBar) _LoadingBar->fillAmount = 1.f;
+            AsyOp->allowSceneActivation = true;
+        }
+        co_await nextFrame();
+    }
+}

@@ -1,0 +1,53 @@
+#include "mission/HOW_MANY_OBJECT_HERE.h"
+
+#include "mission/GameManager.h"
+#include "mission/TruckSwitchManager.h"
+#include "platform/core/Statics.h"
+#include "platform/physics/Rigidbody.h"
+
+using namespace engine;
+
+Ref<HOW_MANY_OBJECT_HERE> HOW_MANY_OBJECT_HERE::instance;
+
+namespace {
+[[maybe_unused]] const bool registered = Statics::onReset([] { HOW_MANY_OBJECT_HERE::instance = nullptr; });
+
+constexpr float actionCameraDelay = 1.f;
+constexpr float levelCompleteDelay = 3.f;
+
+GameObject* currentTruck() {
+    TruckSwitchManager* trucks = TruckSwitchManager::instance.get();
+    return trucks ? trucks->currentTruck.get() : nullptr;
+}
+} // namespace
+
+// The first counter of the level keeps the post; later ones are ignored.
+void HOW_MANY_OBJECT_HERE::awake() {
+    if (!instance) instance = this;
+}
+
+void HOW_MANY_OBJECT_HERE::checkObjectiveStatus() {
+    ++remainingObjective;
+    if (remainingObjective == maxObjective) finishLevel();
+}
+
+void HOW_MANY_OBJECT_HERE::report() {
+    if (HOW_MANY_OBJECT_HERE* counter = instance.get()) counter->checkObjectiveStatus();
+}
+
+void HOW_MANY_OBJECT_HERE::finishLevel() {
+    invoke(&HOW_MANY_OBJECT_HERE::actionCamera, actionCameraDelay);
+    invoke(&HOW_MANY_OBJECT_HERE::levelComplete, levelCompleteDelay);
+    if (GameObject* truck = currentTruck())
+        if (auto* body = truck->getComponent<Rigidbody>()) body->setKinematic(false);
+}
+
+// The aircraft's first child is its end-of-level camera.
+void HOW_MANY_OBJECT_HERE::actionCamera() {
+    GameObject* truck = currentTruck();
+    if (truck && truck->transform().childCount() > 0) truck->transform().getChild(0).gameObject().setActive(true);
+}
+
+void HOW_MANY_OBJECT_HERE::levelComplete() {
+    if (my::GameManager* game = my::GameManager::instance.get()) game->levelComplete();
+}

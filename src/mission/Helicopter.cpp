@@ -1,0 +1,23 @@
+#include "mission/Helicopter.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+
+using namespace engine;
+
+void Helicopter::start() { Heli = getComponent<AudioSource>(); }
+
+void Helicopter::onTriggerEnter(Collider& other) {
+    if (playonce || !other.compareTag("Player")) return;
+    playonce = true;
+    if (PointArrow) PointArrow->setActive(false);
+    spin(LargePropelar.get());
+    spin(SmallPropelar.get());
+    if (Heli) Heli->play();
+}
+
+// A rotor object carries nothing but its spinner.
+void Helicopter::spin(GameObject* rotor) {
+    if (!rotor) return;
+    for (Behaviour* spinner : rotor->getComponents<Behaviour>()) spinner->setEnabled(true);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+#include <vector>
+
+// Reveals the vehicle models one after another, each a second after its cue.
+class nextPlaneActivator : public engine::Behaviour {
+public:
+    static engine::Ref<nextPlaneActivator> instance;
+
+    std::vector<engine::Ref<engine::GameObject>> planes;  // in unlock order
+    int index = 0;                                        // the model shown last
+
+    void activate();
+    void showPlane();
+
+    void awake() override;
+};

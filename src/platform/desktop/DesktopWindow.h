@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Engine;
+class SdlAudioBackend;
+class SdlInput;
+
+// The game's window: SDL with an OpenGL 3.3 core context, resizable, with
+// vsync. run() drives the engine on the real clock until the window closes or
+// the game quits.
+class DesktopWindow {
+public:
+    struct RunOptions {
+        std::optional<float> seconds;                  // quit after this much unscaled time
+        std::optional<std::filesystem::path> screenshot;  // written from the last frame
+    };
+
+    // Throws std::runtime_error when no window or context can be made.
+    DesktopWindow(const std::string& title, int width, int height);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Returns false when a screenshot was asked for and could not be written.
+    bool run(Engine& engine, const RunOptions& options);
+
+    // The steps of run(), for programs that time frames: give the engine the
+    // window's renderer, audio and input, then play one frame of real time.
+    void attach(Engine& engine);
+    // Returns false once the window was closed.
+    bool playFrame(Engine& engine);
+    void show();
+
+private:
+    bool pumpEvents();
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void updateDrawableSize();
+    static bool finished(Engine& engine, const RunOptions& options);
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<SdlInput> input_;
+    SdlAudioBackend* audio_ = nullptr;  // owned by the engine's audio system
+    Uint64 lastFrame_ = 0;
+};
+
+} // namespace engine

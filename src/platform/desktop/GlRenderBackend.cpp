@@ -1,0 +1,76 @@
+#include "platform/desktop/GlRenderBackend.h"
+
+#include "platform/desktop/GlSceneLighting.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+DesktopQuality DesktopQuality::forLevel(int level, int levelCount, const QualityLevel& settings) {
+    float t = levelCount > 1 ? std::clamp(float(level) / float(levelCount - 1), 0.f, 1.f) : 1.f;
+    return {0.6f + 0.4f * t, 0.35f + 0.65f * t, settings.antiAliasing, settings.shadows};
+}
+
+GlRenderBackend::GlRenderBackend()
+    : shadows_(meshes_), meshPass_(meshes_, textures_), particles_(textures_), ui_(textures_) {}
+
+void GlRenderBackend::drawFrame(const RenderFrame& frame) {
+    const int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
+    quality_ = DesktopQuality::forLevel(QualitySettings::getQualityLevel(), QualitySettings::levelCount(),
+                                        frame.quality);
+    const int sceneWidth = std::max(1, int(std::lround(float(width) * quality_.resolutionScale)));
+    const int sceneHeight = std::max(1, int(std::lround(float(height) * quality_.resolutionScale)));
+    target_.prepare(sceneWidth, sceneHeight, quality_.samples);
+    target_.bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const GlSceneLighting lighting = GlSceneLighting::of(frame);
+    meshDraws_ = 0;
+    const float scale = float(sceneWidth) / float(width);
+    const bool sunShadows = quality_.shadows && lighting.sunColor.r + lighting.sunColor.g + lighting.sunColor.b > 0.f;
+    for (const CameraView& camera : frame.cameras) {
+        if (sunShadows) shadows_.render(camera, lighting);
+        target_.bind();
+        drawCamera(camera, lighting, scale, sunShadows ? &shadows_ : nullptr);
+    }
+    target_.presentTo(width, height);
+    ui_.draw(frame.ui, frame.gui, width, height);
+    endFrame();
+}
+
+void GlRenderBackend::drawCamera(const CameraView& camera, const GlSceneLighting& lighting, float scale,
+                                 const GlShadowPass* shadows) {
+    const Rect& v = camera.viewport;
+    const GLint x = GLint(std::lround(v.x * scale)), y = GLint(std::lround(v.y * scale));
+    const GLsizei w = GLsizei(std::lround(v.width * scale)), h = GLsizei(std::lround(v.height * scale));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    // Clears stay inside the camera's part of the screen.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    if (camera.clearDepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (camera.drawSky) sky_.draw(camera, lighting);
+    }
+    meshPass_.draw(camera, lighting, quality_.drawDistance, shadows);
+    meshDraws_ += meshPass_.lastDrawCount();
+    particles_.draw(camera, lighting);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderBackend::endFrame() {
+    textures_.endFrame();
+    meshes_.endFrame();
+    ui_.endFrame();
+}
+
+} // namespace engine

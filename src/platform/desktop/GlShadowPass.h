@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/math/Matrix4x4.h"
+#include "platform/desktop/GlShader.h"
+#include "platform/render/RenderFrame.h"
+
+namespace engine {
+
+class GlMeshCache;
+struct GlSceneLighting;
+
+// The sun's shadow map for one camera: depths of the shadow-casting meshes seen
+// from the sun, over a square of ground in front of the camera.
+class GlShadowPass {
+public:
+    static constexpr int mapSize = 2048;
+    static constexpr float reach = 70.f;  // half the side of the shadowed square, metres
+
+    explicit GlShadowPass(GlMeshCache& meshes);
+    ~GlShadowPass();
+    GlShadowPass(const GlShadowPass&) = delete;
+    GlShadowPass& operator=(const GlShadowPass&) = delete;
+
+    // Leaves the shadow map's framebuffer bound; the caller binds its own target again.
+    void render(const CameraView& camera, const GlSceneLighting& lighting);
+    GLuint depthTexture() const { return depth_; }
+    // World to shadow-map texture coordinates and depth (0..1).
+    const Matrix4x4& shadowMatrix() const { return shadowMatrix_; }
+
+private:
+    GlMeshCache& meshes_;
+    GlShader shader_;
+    GLuint framebuffer_ = 0, depth_ = 0;
+    Matrix4x4 shadowMatrix_;
+};
+
+} // namespace engine

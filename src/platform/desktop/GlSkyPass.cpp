@@ -1,0 +1,69 @@
+#include "platform/desktop/GlSkyPass.h"
+
+#include "platform/desktop/GlSceneLighting.h"
+
+namespace engine {
+
+namespace {
+// One triangle covering the screen, made from the vertex index alone.
+const char* vertexSource = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vNdc = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID >> 1) * 4 - 1));
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+const char* fragmentSource = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uFog;
+uniform float uFogAmount;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float height = direction.y;
+    vec3 colour = height > 0.0 ? mix(uHorizon, uTop, pow(height, 0.6))
+                               : mix(uHorizon, uHorizon * vec3(0.55, 0.6, 0.65), clamp(-height * 3.0, 0.0, 1.0));
+    colour = mix(colour, uFog, uFogAmount * pow(1.0 - abs(height), 12.0));
+    float toSun = max(dot(direction, -uSunDirection), 0.0);
+    colour += uSunColor * (pow(toSun, 600.0) * 1.5 + pow(toSun, 12.0) * 0.18);
+    fragColor = vec4(colour, 1.0);
+}
+)";
+} // namespace
+
+GlSkyPass::GlSkyPass() : shader_("sky", vertexSource, fragmentSource) { glGenVertexArrays(1, &vertexArray_); }
+
+GlSkyPass::~GlSkyPass() { glDeleteVertexArrays(1, &vertexArray_); }
+
+void GlSkyPass::draw(const CameraView& camera, const GlSceneLighting& lighting) {
+    const RenderEnvironment& environment = lighting.environment;
+    Matrix4x4 inverse = (camera.projection * camera.view).inverse();
+    shader_.use();
+    glUniformMatrix4fv(shader_.uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m.data());
+    glUniform3f(shader_.uniform("uTop"), environment.skyTopColor.r, environment.skyTopColor.g, environment.skyTopColor.b);
+    glUniform3f(shader_.uniform("uHorizon"), environment.skyHorizonColor.r, environment.skyHorizonColor.g,
+                environment.skyHorizonColor.b);
+    glUniform3f(shader_.uniform("uFog"), environment.fogColor.r, environment.fogColor.g, environment.fogColor.b);
+    glUniform1f(shader_.uniform("uFogAmount"), environment.fogEnabled ? 0.85f : 0.f);
+    glUniform3f(shader_.uniform("uSunDirection"), lighting.sunDirection.x, lighting.sunDirection.y,
+                lighting.sunDirection.z);
+    glUniform3f(shader_.uniform("uSunColor"), lighting.sunColor.r, lighting.sunColor.g, lighting.sunColor.b);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(vertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#include "platform/desktop/GlTextureCache.h"
+
+namespace engine {
+
+namespace {
+// Frames a texture may go undrawn before its GPU copy is freed.
+constexpr uint64_t keepFrames = 600;
+} // namespace
+
+GlTextureCache::GlTextureCache() {
+    glGenTextures(1, &white_);
+    const uint32_t pixel = 0xffffffffu;
+    upload(white_, 1, 1, &pixel);
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.name);
+    glDeleteTextures(1, &white_);
+}
+
+void GlTextureCache::upload(GLuint name, int width, int height, const void* pixels) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GLuint GlTextureCache::get(const TexturePtr& texture) {
+    if (!texture) return white_;
+    Entry& entry = entries_[texture.get()];
+    // Same address but a new texture: the old one died and the memory was reused.
+    if (entry.name != 0 && entry.texture.lock() != texture) entry.version = 0;
+    if (entry.name == 0) glGenTextures(1, &entry.name);
+    if (entry.version != texture->version()) {
+        upload(entry.name, texture->width(), texture->height(), texture->pixels().data());
+        entry.version = texture->version();
+        entry.texture = texture;
+    }
+    entry.lastUsed = frame_;
+    return entry.name;
+}
+
+void GlTextureCache::endFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& entry = it->second;
+        if (entry.texture.expired() || frame_ - entry.lastUsed > keepFrames) {
+            glDeleteTextures(1, &entry.name);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

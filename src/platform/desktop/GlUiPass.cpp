@@ -1,0 +1,174 @@
+#include "platform/desktop/GlUiPass.h"
+
+#include "platform/desktop/GlTextureCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GuiCommand.h"
+#include "platform/ui/UiDrawItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+const char* vertexSource = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* fragmentSource = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// Where a line sits across: 0 left, 1 centre, 2 right; and up: 0 top, 1 middle, 2 bottom.
+int column(TextAnchor anchor) { return int(anchor) % 3; }
+int row(TextAnchor anchor) { return int(anchor) / 3; }
+
+GlTextCache::LineAlign lineAlign(TextAnchor anchor) {
+    switch (column(anchor)) {
+    case 0: return GlTextCache::LineAlign::Left;
+    case 1: return GlTextCache::LineAlign::Center;
+    default: return GlTextCache::LineAlign::Right;
+    }
+}
+} // namespace
+
+GlUiPass::GlUiPass(GlTextureCache& textures) : textures_(textures), shader_("ui", vertexSource, fragmentSource) {
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+    // UI pictures stop at their edges rather than wrap round.
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+GlUiPass::~GlUiPass() {
+    glDeleteSamplers(1, &sampler_);
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void GlUiPass::draw(const std::vector<UiDrawItem>* items, const std::vector<GuiCommand>* commands, int width,
+                    int height) {
+    vertices_.clear();
+    batches_.clear();
+    if (items)
+        for (const UiDrawItem& item : *items) addItem(item);
+    if (commands)
+        for (const GuiCommand& command : *commands) addCommand(command, height);
+    flush(width, height);
+}
+
+void GlUiPass::addItem(const UiDrawItem& item) {
+    if (item.kind == UiDrawItem::Kind::Text) {
+        // Font sizes are in reference pixels, like the rects before canvas scaling.
+        float scale = item.canvas ? item.canvas->scaleFactor() : 1.f;
+        addText(item.rect, item.color, item.text, int(std::lround(float(item.fontSize) * scale)), item.alignment);
+        return;
+    }
+    float fill = item.imageType == ImageType::Filled ? std::clamp(item.fillAmount, 0.f, 1.f) : 1.f;
+    addImage(item.rect, item.color, item.sprite, item.texture, fill);
+}
+
+void GlUiPass::addCommand(const GuiCommand& command, int height) {
+    // Gui rects count y down from the top.
+    Rect rect{command.rect.x, float(height) - command.rect.y - command.rect.height, command.rect.width,
+              command.rect.height};
+    switch (command.kind) {
+    case GuiCommand::Kind::Texture: addImage(rect, command.color, nullptr, command.texture, 1.f); break;
+    case GuiCommand::Kind::Sprite: addImage(rect, command.color, command.sprite, nullptr, 1.f); break;
+    case GuiCommand::Kind::Label:
+        addText(rect, command.color, command.text, command.fontSize, TextAnchor::UpperLeft);
+        break;
+    }
+}
+
+void GlUiPass::addImage(Rect rect, Color color, const SpritePtr& sprite, const TexturePtr& texture, float fill) {
+    if (fill <= 0.f || color.a <= 0.f) return;
+    const TexturePtr& source = sprite ? sprite->texture : texture;
+    Uv uv;
+    if (sprite && sprite->texture && sprite->rect.width > 0.f && sprite->rect.height > 0.f) {
+        const float w = float(sprite->texture->width()), h = float(sprite->texture->height());
+        uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.xMax() / w, sprite->rect.yMax() / h};
+    }
+    // A filled image shows its left part only.
+    rect.width *= fill;
+    uv.u1 = uv.u0 + (uv.u1 - uv.u0) * fill;
+    addQuad(rect, uv, color, textures_.get(source));
+}
+
+void GlUiPass::addText(Rect rect, Color color, const std::string& text, int pixelSize, TextAnchor alignment) {
+    if (color.a <= 0.f || pixelSize <= 0) return;
+    const GlTextCache::TextImage* image =
+        text_.get(text, pixelSize, std::max(1, int(std::ceil(rect.width))), lineAlign(alignment));
+    if (!image) return;
+    const float w = float(image->width), h = float(image->height);
+    float x = rect.x + (rect.width - w) * 0.5f * float(column(alignment));
+    float y = rect.yMax() - h - (rect.height - h) * 0.5f * float(row(alignment));
+    // Whole pixels keep the glyphs sharp.
+    addQuad({std::round(x), std::round(y), w, h}, {}, color, image->texture);
+}
+
+void GlUiPass::addQuad(Rect rect, Uv uv, Color color, GLuint texture) {
+    const float c[4] = {color.r, color.g, color.b, color.a};
+    const Vertex corners[4] = {
+        {{rect.x, rect.y}, {uv.u0, uv.v0}, {c[0], c[1], c[2], c[3]}},
+        {{rect.xMax(), rect.y}, {uv.u1, uv.v0}, {c[0], c[1], c[2], c[3]}},
+        {{rect.xMax(), rect.yMax()}, {uv.u1, uv.v1}, {c[0], c[1], c[2], c[3]}},
+        {{rect.x, rect.yMax()}, {uv.u0, uv.v1}, {c[0], c[1], c[2], c[3]}},
+    };
+    for (int index : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[index]);
+    if (batches_.empty() || batches_.back().texture != texture)
+        batches_.push_back({texture, GLint(vertices_.size() - 6), 0});
+    batches_.back().count += 6;
+}
+
+void GlUiPass::flush(int width, int height) {
+    if (vertices_.empty()) return;
+    shader_.use();
+    glUniform2f(shader_.uniform("uScreen"), float(width), float(height));
+    glUniform1i(shader_.uniform("uTexture"), 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, sampler_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    for (const Batch& batch : batches_) {
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    glBindVertexArray(0);
+    glBindSampler(0, 0);
+    glDisable(GL_BLEND);
+}
+
+} // namespace engine

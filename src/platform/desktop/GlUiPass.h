@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Rect.h"
+#include "platform/desktop/GlShader.h"
+#include "platform/desktop/GlTextCache.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/TextAnchor.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GlTextureCache;
+struct GuiCommand;
+struct UiDrawItem;
+
+// The 2D layer over the scene, at full window resolution: the UI draw list
+// back to front, then the immediate-mode Gui commands. Quads sharing a texture
+// go to the GPU in one call.
+class GlUiPass {
+public:
+    explicit GlUiPass(GlTextureCache& textures);
+    ~GlUiPass();
+    GlUiPass(const GlUiPass&) = delete;
+    GlUiPass& operator=(const GlUiPass&) = delete;
+
+    void draw(const std::vector<UiDrawItem>* items, const std::vector<GuiCommand>* commands, int width, int height);
+    void endFrame() { text_.endFrame(); }
+
+private:
+    struct Vertex {
+        float position[2];
+        float uv[2];
+        float color[4];
+    };
+    struct Batch {
+        GLuint texture;
+        GLint first;
+        GLsizei count;
+    };
+    struct Uv {
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    };
+
+    void addItem(const UiDrawItem& item);
+    void addCommand(const GuiCommand& command, int height);
+    void addImage(Rect rect, Color color, const SpritePtr& sprite, const TexturePtr& texture, float fill);
+    void addText(Rect rect, Color color, const std::string& text, int pixelSize, TextAnchor alignment);
+    void addQuad(Rect rect, Uv uv, Color color, GLuint texture);
+    void flush(int width, int height);
+
+    GlTextureCache& textures_;
+    GlTextCache text_;
+    GlShader shader_;
+    GLuint vertexArray_ = 0, buffer_ = 0, sampler_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+// Writes RGBA8 pictures as PNG files (screenshots).
+class PngWriter {
+public:
+    // `rgba` holds width*height pixels, row 0 at the top. Returns false (and logs
+    // why) when the file cannot be written.
+    static bool write(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& rgba);
+};
+
+} // namespace engine

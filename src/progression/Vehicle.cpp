@@ -1,0 +1,16 @@
+#include "progression/Vehicle.h"
+
+#include "mission/StoredKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+using engine::PlayerPrefs;
+namespace Suffix = StoredKeys::VehicleSuffix;
+
+void Vehicle::setAllOneTime(const std::string& name) const {
+    const std::string seededKey = StoredKeys::vehicleKey(name, Suffix::oneTime);
+    if (PlayerPrefs::getInt(seededKey, 0) != 0) return;
+    PlayerPrefs::setFloat(StoredKeys::vehicleKey(name, Suffix::speed), speed);
+    PlayerPrefs::setFloat(StoredKeys::vehicleKey(name, Suffix::power), power);
+    PlayerPrefs::setFloat(StoredKeys::vehicleKey(name, Suffix::damage), damage);
+    PlayerPrefs::setInt(seededKey, 1);
+}

@@ -1,0 +1,106 @@
+#include "content/AircraftCatalogue.h"
+#include "content/Terrain.h"
+#include "content/art/AircraftMesh.h"
+#include "content/art/BuildingMesh.h"
+#include "content/art/GateMesh.h"
+#include "content/art/RingMesh.h"
+#include "content/art/RunwayMesh.h"
+#include "content/art/TerrainMesh.h"
+#include "content/art/TreeMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+struct MeshCase {
+    std::string what;
+    std::function<MeshPtr()> build;
+};
+
+std::vector<MeshCase> contentMeshes() {
+    std::vector<MeshCase> cases = {
+        {"runway", [] { return RunwayMesh::build(900.f, 36.f); }},
+        {"ring", [] { return RingMesh::build(12.f, 1.2f); }},
+        {"gate", [] { return GateMesh::build(40.f, 90.f); }},
+        {"hangar", [] { return BuildingMesh::hangar(); }},
+        {"tower", [] { return BuildingMesh::tower(); }},
+        {"tree", [] { return TreeMesh::tree(12.f); }},
+    };
+    for (const auto& aircraft : aircraftCatalogue())
+        cases.push_back({aircraft.name, [&aircraft] { return AircraftMesh::build(aircraft.shape); }});
+    return cases;
+}
+
+TEST(ContentMeshTest, EveryMeshIsWellFormedAndFacesOutward) {
+    for (const auto& c : contentMeshes()) {
+        SCOPED_TRACE(c.what);
+        MeshPtr mesh = c.build();
+        ASSERT_FALSE(mesh->indices.empty());
+        ASSERT_EQ(mesh->indices.size() % 3, 0u);
+        ASSERT_EQ(mesh->normals.size(), mesh->positions.size());
+        ASSERT_EQ(mesh->uvs.size(), mesh->positions.size());
+        EXPECT_TRUE(mesh->colors.empty() || mesh->colors.size() == mesh->positions.size());
+        int inward = 0;
+        for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+            uint32_t a = mesh->indices[i], b = mesh->indices[i + 1], cc = mesh->indices[i + 2];
+            ASSERT_LT(std::max({a, b, cc}), mesh->positions.size());
+            const auto& p = mesh->positions;
+            Vector3 facing = Vector3::cross(p[b] - p[a], p[cc] - p[a]);
+            Vector3 normals = mesh->normals[a] + mesh->normals[b] + mesh->normals[cc];
+            if (Vector3::dot(facing, normals) < 0.f) ++inward;
+        }
+        EXPECT_EQ(inward, 0);
+        EXPECT_LT(mesh->triangleCount(), 3000u);
+    }
+}
+
+TEST(ContentMeshTest, AircraftStandOnTheGearAndCarryThePaintNoseToTail) {
+    for (const auto& aircraft : aircraftCatalogue()) {
+        SCOPED_TRACE(aircraft.name);
+        MeshPtr mesh = AircraftMesh::build(aircraft.shape);
+        Bounds b = mesh->bounds();
+        Vector3 lo = b.center - b.extents, hi = b.center + b.extents;
+        EXPECT_NEAR(lo.y, -1.6f, 0.01f);  // wheels on the gear's contact points
+        EXPECT_NEAR(hi.x - lo.x, aircraft.shape.wingSpan, 0.01f);
+        EXPECT_GT(hi.z - lo.z, aircraft.shape.fuselageLength);
+        // The fuselage's texture coordinates span the whole paint.
+        float minU = 1.f, maxU = 0.f, minV = 1.f, maxV = 0.f;
+        for (Vector2 uv : mesh->uvs) {
+            minU = std::min(minU, uv.x), maxU = std::max(maxU, uv.x);
+            minV = std::min(minV, uv.y), maxV = std::max(maxV, uv.y);
+        }
+        EXPECT_NEAR(minU, 0.f, 1e-3f);
+        EXPECT_NEAR(maxU, 1.f, 1e-3f);
+        EXPECT_NEAR(minV, 0.f, 1e-3f);
+        EXPECT_NEAR(maxV, 1.f, 1e-3f);
+    }
+}
+
+TEST(ContentMeshTest, TheTerrainMeshLiesOnTheTerrainHeights) {
+    std::vector<float> heights = TerrainMesh::heights();
+    MeshPtr mesh = TerrainMesh::build(heights);
+    ASSERT_EQ(mesh->positions.size(), size_t(Terrain::gridColumns * Terrain::gridColumns));
+    Vector3 origin = TerrainMesh::origin();
+    for (size_t i : {size_t(0), size_t(12345), mesh->positions.size() / 2, mesh->positions.size() - 1}) {
+        Vector3 world = origin + mesh->positions[i];
+        EXPECT_FLOAT_EQ(world.y, Terrain::heightAt(world.x, world.z));
+    }
+    // The grid covers the world from edge to edge.
+    EXPECT_FLOAT_EQ(origin.x + mesh->positions.back().x, -origin.x);
+    EXPECT_EQ(mesh->triangleCount(), size_t(240 * 240 * 2));
+}
+
+TEST(ContentMeshTest, AGroveIsItsTreesMergedAndScaled) {
+    MeshPtr one = TreeMesh::tree(10.f);
+    MeshPtr grove = TreeMesh::grove({{0.f, 0.f, 0.f}, {100.f, 5.f, 0.f}}, {10.f, 20.f});
+    EXPECT_EQ(grove->triangleCount(), one->triangleCount() * 2);
+    Bounds b = grove->bounds();
+    EXPECT_NEAR(b.center.y + b.extents.y, 25.f, 1e-3f);  // the second tree, twice as tall on higher ground
+}
+
+} // namespace

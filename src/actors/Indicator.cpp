@@ -26,9 +26,9 @@ float facing(const Transform& from, Vector3 point) {
 } // namespace
 
 void Indicator::awake() {
+    // Cameras switched off still belong to the set; only inactive objects are left out.
     if (!CockpitCamera.empty()) return;
-    for (Camera* camera : getComponentsInChildren<Camera>())
-        if (camera->isActiveAndEnabled()) CockpitCamera.emplace_back(camera);
+    for (Camera* camera : getComponentsInChildren<Camera>()) CockpitCamera.emplace_back(camera);
 }
 
 void Indicator::update() {

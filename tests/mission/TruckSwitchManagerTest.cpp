@@ -1,3 +1,4 @@
+#include "actors/DamageManager.h"
 #include "mission/StoredKeys.h"
 #include "mission/TruckSwitchManager.h"
 #include "platform/core/Engine.h"
@@ -24,6 +25,7 @@ protected:
             GameObject& plane = GameObject::create("plane" + std::to_string(i));
             plane.addComponent<Rigidbody>().setKinematic(true);
             plane.addComponent<AeroplaneController>();
+            plane.addComponent<DamageManager>();
             plane.setActive(false);
             TruckSwitchManager::properties entry{&plane, std::make_shared<Material>(), {}};
             for (int p = 0; p < 3; ++p) entry.planeTextures.push_back(std::make_shared<Texture>(1, 1));
@@ -69,6 +71,8 @@ TEST_F(TruckSwitchManagerTest, SelectedAircraftIsDressedWithTheHangarChoiceAndTh
     EXPECT_FLOAT_EQ(controller(1).autoTurnPitch, 0.7f);
     EXPECT_FLOAT_EQ(slider->maxValue, 150.9f);
     EXPECT_FLOAT_EQ(slider->value(), 150.9f);
+    EXPECT_EQ(plane(1).getComponent<DamageManager>()->HP, 150);
+    EXPECT_EQ(plane(0).getComponent<DamageManager>()->HP, 100);
     EXPECT_EQ(map->target.get(), &plane(1).transform());
     // The others keep their scene values; placement, not selection, activates the aircraft.
     EXPECT_EQ(paint(0), paintChoice(0, 0));

@@ -1,5 +1,6 @@
 #include "mission/TruckSwitchManager.h"
 
+#include "actors/DamageManager.h"
 #include "actors/FlightView.h"
 #include "mission/StoredKeys.h"
 #include "platform/core/Statics.h"
@@ -67,6 +68,7 @@ void TruckSwitchManager::applyPaintAndStats(const properties& entry) const {
             controller->maxEnginePower = POWER;
             controller->autoTurnPitch = SPEED;
         }
+        if (auto* damage = currentTruck->getComponent<DamageManager>()) damage->HP = static_cast<int>(DAMAGE);
     }
     if (healthSlider) {
         healthSlider->maxValue = DAMAGE;

@@ -1,0 +1,18 @@
+#include "actors/ControlsSetting.h"
+
+#include "platform/core/Time.h"
+
+using namespace engine;
+
+void ControlsSetting::OnButton() { choose(true); }
+
+void ControlsSetting::Onhandle() { choose(false); }
+
+// The level stands still while the panel is open.
+void ControlsSetting::PauseGame() { Time::setTimeScale(0.f); }
+
+void ControlsSetting::choose(bool buttons) {
+    if (buttonObject) buttonObject->setActive(buttons);
+    if (handleObject) handleObject->setActive(!buttons);
+    Time::setTimeScale(1.f);
+}

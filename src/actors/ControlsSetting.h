@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+// The control-choice panel: on-screen buttons or handles, chosen for this scene only.
+class ControlsSetting : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> buttonObject;
+    engine::Ref<engine::GameObject> handleObject;
+
+    void OnButton();
+    void Onhandle();
+    void PauseGame();
+
+private:
+    void choose(bool buttons);
+};

@@ -1,0 +1,3 @@
+#include "actors/FlightOnDead.h"
+
+void FlightOnDead::OnDead(engine::GameObject*) {}

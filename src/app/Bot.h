@@ -3,16 +3,20 @@
 #include "app/CommandLine.h"
 #include "platform/core/Engine.h"
 
+#include <ostream>
+
 namespace app {
 
-// Flies for the player in --bot and --demo runs (at --level when given). The
-// flight levels register one with the HeadlessRunner.
+// Plays the level scene for the player in --bot and --demo runs.
 class Bot {
 public:
+    static constexpr int cannotPlay = 3;  // exit status for a level the bot cannot fly
+
     virtual ~Bot() = default;
-    // Once the start scene has loaded, before the script's first command: set up
-    // whatever flies (behaviours the frames then drive).
-    virtual void takeOver(engine::Engine& engine, const CommandLine& commandLine) = 0;
+    // With the store open: plays what the command line asks (--level N, or --demo) and
+    // returns the exit status: 0 won and claimed, 1 lost or out of time, cannotPlay.
+    // What it does goes to `out`, problems to `err`.
+    virtual int play(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out, std::ostream& err) = 0;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ParseNumber.h"
+#include "content/LevelDesigns.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <functional>
@@ -30,10 +31,11 @@ ValueReader number(std::optional<Number> CommandLine::*field) {
     };
 }
 
-ValueReader levelNumber() {
+// A 0-based level index, as level selection hands it to the level scene.
+ValueReader levelIndex() {
     return [](CommandLine& commandLine, const std::string& value) {
         commandLine.level = parseNumber<int>(value);
-        return commandLine.level && *commandLine.level >= 1;
+        return commandLine.level && *commandLine.level >= 0 && size_t(*commandLine.level) < levelDesigns().size();
     };
 }
 
@@ -54,7 +56,7 @@ const std::map<std::string, ValueReader, std::less<>>& valueFlags() {
         {"--prefs", word(&CommandLine::prefs)},
         {"--script", word(&CommandLine::script)},
         {"--screenshot", word(&CommandLine::screenshot)},
-        {"--level", levelNumber()},
+        {"--level", levelIndex()},
     };
     return flags;
 }

@@ -32,7 +32,7 @@ struct CommandLine {
     bool headless = false;
     bool bot = false;   // a bot flies instead of the player
     bool demo = false;  // the bot flies a showcase
-    std::optional<int> level;  // the level the bot flies, from 1
+    std::optional<int> level;  // the level the bot flies, 0-based
     std::optional<std::string> scene;  // a build index or a scene name
     std::optional<float> seconds;
     std::optional<std::uint32_t> seed;

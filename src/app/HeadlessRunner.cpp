@@ -21,7 +21,7 @@ constexpr int expectationFailed = 1;
 constexpr int badInput = 2;
 } // namespace
 
-int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& err) {
+int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     engine::Engine engine(buildSettings_);
     // Everything the command line names is checked before the store is touched.
     if (!checkFlags(commandLine, err)) return badInput;
@@ -30,9 +30,13 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& err) {
     const auto script = loadScript(commandLine, err);
     if (!script || !openStore(commandLine, err)) return badInput;
     if (commandLine.seed) engine::Random::seed(*commandLine.seed);
-    engine.loadSceneNow(*startScene);
-    if (commandLine.wantsBot()) bot_->takeOver(engine, commandLine);
-    const int status = play(engine, commandLine, *script, err);
+    int status = done;
+    if (commandLine.wantsBot()) {
+        status = bot_->play(engine, commandLine, out, err);
+    } else {
+        engine.loadSceneNow(*startScene);
+        status = play(engine, commandLine, *script, err);
+    }
     engine::PlayerPrefs::save();
     return status;
 }
@@ -42,8 +46,14 @@ bool HeadlessRunner::checkFlags(const CommandLine& commandLine, std::ostream& er
         err << "flightgame: --screenshot needs the window; a headless run draws no picture\n";
         return false;
     }
-    if (commandLine.wantsBot() && !bot_) {
+    if (!commandLine.wantsBot()) return true;
+    if (!bot_) {
         err << "flightgame: no bot is registered in this build (--bot, --demo and --level need one)\n";
+        return false;
+    }
+    // The bot opens the level scene itself and plays until it is decided.
+    if (commandLine.scene || commandLine.script || commandLine.seconds) {
+        err << "flightgame: the bot plays on its own; --bot, --demo and --level take no --scene, --script or --seconds\n";
         return false;
     }
     return true;

@@ -25,8 +25,9 @@ public:
     // Plays the start scene (--scene, or build index 0): the script, then --seconds
     // game seconds; with neither, until the game quits. Returns the exit status:
     // 0 done, 1 an expectation failed, 2 a bad scene, script, store or flag.
-    // Problems go to `err`.
-    int run(const CommandLine& commandLine, std::ostream& err);
+    // With --bot, --demo or --level the bot plays instead and its status is returned.
+    // The bot reports to `out`; problems go to `err`.
+    int run(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 
     // Also used by the window: the store of --prefs and the scene of --scene.
     static bool openStore(const CommandLine& commandLine, std::ostream& err);

@@ -2,11 +2,13 @@
 #include "app/HeadlessRunner.h"
 #include "app/PrefsTool.h"
 #include "app/WindowRunner.h"
+#include "app/bot/FlightBot.h"
 #include "content/BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsError.h"
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -15,7 +17,9 @@ constexpr int badCommandLine = 2;
 
 int runGame(const app::CommandLine& commandLine) {
     if (!commandLine.headless) return app::runWindow(commandLine, content::buildSettings(), std::cerr);
-    return app::HeadlessRunner(content::buildSettings()).run(commandLine, std::cerr);
+    app::HeadlessRunner runner(content::buildSettings());
+    runner.setBot(std::make_unique<app::FlightBot>(app::HeadlessRunner::frameSeconds));
+    return runner.run(commandLine, std::cout, std::cerr);
 }
 
 int runPrefs(const app::CommandLine& commandLine) {

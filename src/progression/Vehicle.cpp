@@ -1,6 +1,7 @@
 #include "progression/Vehicle.h"
 
 #include "mission/StoredKeys.h"
+#include "mission/TruckSwitchManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
@@ -13,4 +14,12 @@ void Vehicle::setAllOneTime(const std::string& name) const {
     PlayerPrefs::setFloat(StoredKeys::vehicleKey(name, Suffix::power), power);
     PlayerPrefs::setFloat(StoredKeys::vehicleKey(name, Suffix::damage), damage);
     PlayerPrefs::setInt(seededKey, 1);
+}
+
+void Vehicle::handToLevel(int carIndex, int paint) const {
+    TruckSwitchManager::SELECTED_TRUCK = carIndex;
+    TruckSwitchManager::SELECTED_TEXTURE = paint;
+    TruckSwitchManager::SPEED = PlayerPrefs::getFloat(StoredKeys::vehicleKey(Name, Suffix::speed));
+    TruckSwitchManager::POWER = PlayerPrefs::getFloat(StoredKeys::vehicleKey(Name, Suffix::power));
+    TruckSwitchManager::DAMAGE = PlayerPrefs::getFloat(StoredKeys::vehicleKey(Name, Suffix::damage));
 }

@@ -31,4 +31,6 @@ public:
 
     // Seeds the stored stats from the base stats the first time the aircraft is shown.
     void setAllOneTime(const std::string& name) const;
+    // Hands this aircraft, at `carIndex` of the catalogue with `paint`, and its stored stats to the level.
+    void handToLevel(int carIndex, int paint) const;
 };

@@ -1,7 +1,6 @@
 #include "progression/vehicleLockManager.h"
 
 #include "mission/StoredKeys.h"
-#include "mission/TruckSwitchManager.h"
 #include "mission/player.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -244,11 +243,7 @@ bool vehicleLockManager::atCap(const UpgradeRule& rule, float stat) const {
 }
 
 void vehicleLockManager::playGame() {
-    TruckSwitchManager::SELECTED_TRUCK = index;
-    TruckSwitchManager::SELECTED_TEXTURE = selectedTexture;
-    TruckSwitchManager::SPEED = PlayerPrefs::getFloat(statKey(Suffix::speed));
-    TruckSwitchManager::POWER = PlayerPrefs::getFloat(statKey(Suffix::power));
-    TruckSwitchManager::DAMAGE = PlayerPrefs::getFloat(statKey(Suffix::damage));
+    cars[size_t(index)].handToLevel(index, selectedTexture);
     setShown(nextLoading, true);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -42,6 +43,15 @@ TEST(CommandLine, NoWordsPlaysTheGameWithAWindow) {
     EXPECT_FALSE(parsed->wantsBot());
 }
 
+TEST(CommandLine, LevelIsTheGamesZeroBasedIndex) {
+    for (const char* level : {"0", "9"}) {
+        std::ostringstream err;
+        const auto parsed = CommandLine::parse({"--bot", "--level", level}, err);
+        ASSERT_TRUE(parsed) << err.str();
+        EXPECT_EQ(parsed->level, std::stoi(level));
+    }
+}
+
 TEST(CommandLine, PrefsTakesEveryWordAfterIt) {
     std::ostringstream err;
     const auto parsed = CommandLine::parse({"--prefs", "x.db", "prefs", "set", "PLAYER_CASH", "int", "--1"}, err);
@@ -67,7 +77,8 @@ TEST(CommandLine, ProblemsPrintTheUsage) {
         {{"--seed", "-3"}, "bad value for --seed: -3"},
         {{"--seed", "4294967296"}, "bad value for --seed: 4294967296"},
         {{"--script", ""}, "bad value for --script"},
-        {{"--level", "0"}, "bad value for --level: 0"},
+        {{"--level", "-1"}, "bad value for --level: -1"},
+        {{"--level", "10"}, "bad value for --level: 10"},
         {{"--level", "two"}, "bad value for --level: two"},
         {{"--headless", "prefs", "list"}, "prefs takes no game flags"},
         {{"--bot", "--prefs", "x.db", "prefs", "list"}, "prefs takes no game flags"},

@@ -1,57 +1,22 @@
-#include "../platform/prefs/ScratchFolder.h"
+#include "ProgramRunner.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 using testing::HasSubstr;
 
-struct ProgramRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& word) {
-    std::string text = "'";
-    for (char c : word) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return text + "'";
-}
-
-std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The built program, run as a player's shell would, with a store of its own.
-class FlightgameProgram : public testing::Test {
+class FlightgameProgram : public testing::Test, protected ProgramRunner {
 protected:
-    ProgramRun run(const std::vector<std::string>& args) {
-        std::string command = quoted(FLIGHTGAME_BINARY);
-        for (const auto& arg : args) command += ' ' + quoted(arg);
-        command += " >" + quoted((folder / "out").string()) + " 2>" + quoted((folder / "err").string());
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(folder / "out"), contents(folder / "err")};
-    }
-
     ProgramRun runScript(const std::string& script, std::vector<std::string> flags = {}) {
         std::ofstream(folder / "run.script") << script;
         std::vector<std::string> args{"--headless", "--prefs", store, "--script", (folder / "run.script").string()};
         args.insert(args.end(), flags.begin(), flags.end());
         return run(args);
     }
-
-    ScratchFolder folder;
-    std::string store = (folder / "prefs.db").string();
 };
 
 TEST_F(FlightgameProgram, PrefsSetThenGetRoundTrips) {
@@ -106,8 +71,8 @@ TEST_F(FlightgameProgram, BadCommandLinesExitWith2) {
         {{"--headless", "--prefs", store, "--scene", "nowhere"}, "no scene nowhere"},
         {{"--headless", "--prefs", store, "--scene", "5"}, "no scene 5"},
         {{"--headless", "--prefs", store, "--script", "/no/such.script"}, "cannot read the script"},
-        {{"--headless", "--prefs", store, "--bot"}, "no bot is registered"},
-        {{"--headless", "--prefs", store, "--level", "3"}, "no bot is registered"},
+        {{"--headless", "--prefs", store, "--bot", "--scene", "Garage"}, "the bot plays on its own"},
+        {{"--headless", "--prefs", store, "--level", "3", "--seconds", "4"}, "the bot plays on its own"},
         {{"--headless", "--prefs", store, "--screenshot", "shot.png"}, "--screenshot needs the window"},
         // A folder cannot hold a store.
         {{"--headless", "--prefs", folder.path().string(), "--seconds", "1"}, folder.path().string()},

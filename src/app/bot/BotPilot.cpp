@@ -1,0 +1,131 @@
+#include "app/bot/BotPilot.h"
+
+#include "app/ObjectPath.h"
+#include "app/bot/LevelControls.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/flight/AeroplaneController.h"
+#include "platform/flight/FlightAutopilot.h"
+#include "platform/ui/EventSystem.h"
+
+#include <array>
+#include <utility>
+
+namespace app {
+
+namespace {
+
+using engine::FlightAutopilot;
+
+bool shown(std::string_view path) {
+    const engine::GameObject* object = findObjectAtPath(path);
+    return object && object->activeInHierarchy();
+}
+
+// Through the pointer, as a finger would; false while the control cannot be reached.
+bool press(std::string_view path) {
+    engine::GameObject* control = findObjectAtPath(path);
+    return control && engine::Engine::current().system<engine::EventSystem>().press(*control);
+}
+
+} // namespace
+
+void BotPilot::update() {
+    if (outcome_ != Outcome::Playing) return;
+    if (lossScreenShown()) return;
+    switch (phase_) {
+    case Phase::Briefing: readBriefing(); return;
+    case Phase::TakingOff: takeOff(); return;
+    case Phase::Flying: fly(); return;
+    case Phase::Claiming: claim(); return;
+    case Phase::Claimed:
+        // The claim went through once the complete screen's buttons come up.
+        if (shown(LevelControls::completeButtons)) outcome_ = Outcome::Won;
+        return;
+    }
+}
+
+void BotPilot::readBriefing() {
+    if (!press(LevelControls::briefingOk)) return;
+    okPressedAt_ = engine::Time::time();
+    say("briefing read: OK pressed");
+    phase_ = Phase::TakingOff;
+}
+
+// Full throttle down the runway until the autopilot has climbed out and hands over to cruise.
+void BotPilot::takeOff() {
+    FlightAutopilot* pilot = autopilot();
+    const auto objective = Objective::current();
+    if (!pilot || !objective) return;
+    if (pilot->mode() == FlightAutopilot::Mode::Off) say("throttle up: taking off");
+    pilot->flyTowards(objective->point, cruiseSpeed);
+    if (pilot->mode() != FlightAutopilot::Mode::Cruise) return;
+    say("airborne");
+    phase_ = Phase::Flying;
+}
+
+void BotPilot::fly() {
+    if (completeScreenShown()) return;
+    FlightAutopilot* pilot = autopilot();
+    // Between the last objective and the complete screen nothing is left to fly to.
+    if (const auto objective = Objective::current(); pilot && objective) steerTowards(*pilot, *objective);
+}
+
+void BotPilot::steerTowards(FlightAutopilot& pilot, const Objective& objective) {
+    const bool landing = objective.kind == Objective::Kind::Land;
+    if (objective.name != objectiveName_) {
+        objectiveName_ = objective.name;
+        say((landing ? "lining up to land in " : "flying to ") + objective.name);
+    }
+    if (landing)
+        pilot.landAt(objective.point, objective.direction);
+    else
+        pilot.flyTowards(objective.point, cruiseSpeed);
+}
+
+void BotPilot::claim() {
+    if (!press(LevelControls::claim)) return;
+    say("reward claimed");
+    phase_ = Phase::Claimed;
+}
+
+bool BotPilot::completeScreenShown() {
+    if (!shown(LevelControls::completeMenu)) return false;
+    flightSeconds_ = engine::Time::time() - okPressedAt_;
+    say("level complete");
+    phase_ = Phase::Claiming;
+    return true;
+}
+
+bool BotPilot::lossScreenShown() {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> losses{{
+        {LevelControls::failedMenu, "level failed"},
+        {LevelControls::revivePanel, "aircraft lost"},
+        {LevelControls::timesUp, "time's up"},
+    }};
+    for (const auto& [screen, reason] : losses) {
+        if (!shown(screen)) continue;
+        lossReason_ = reason;
+        flightSeconds_ = engine::Time::time() - okPressedAt_;
+        say(reason);
+        outcome_ = Outcome::Lost;
+        return true;
+    }
+    return false;
+}
+
+FlightAutopilot* BotPilot::autopilot() {
+    // Only the aircraft standing on its spawn point is active.
+    auto* aircraft = engine::findObjectOfType<engine::AeroplaneController>();
+    if (!aircraft) return nullptr;
+    engine::GameObject& flown = aircraft->gameObject();
+    if (auto* pilot = flown.getComponent<FlightAutopilot>()) return pilot;
+    return &flown.addComponent<FlightAutopilot>();
+}
+
+void BotPilot::say(std::string_view line) const {
+    if (narration) *narration << "  " << line << '\n';
+}
+
+} // namespace app

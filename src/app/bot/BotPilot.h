@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/bot/Objective.h"
+#include "platform/core/Behaviour.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class AeroplaneController;
+class FlightAutopilot;
+} // namespace engine
+
+namespace app {
+
+// Plays the level scene as a player would: presses the briefing's OK, takes off, flies
+// the objectives the scene shows with the autopilot, and claims the reward. It only
+// reads the scene and goes through the controls a player has.
+class BotPilot : public engine::Behaviour {
+public:
+    enum class Outcome { Playing, Won, Lost };
+
+    float cruiseSpeed = 42.f;             // m/s: outruns the race opponents, keeps a wide turn
+    std::ostream* narration = nullptr;    // what the bot does, line by line
+
+    Outcome outcome() const { return outcome_; }
+    // Game seconds from the briefing's OK to the complete screen.
+    std::optional<float> flightSeconds() const { return flightSeconds_; }
+    // Why the level was lost: the screen that said so.
+    const std::string& lossReason() const { return lossReason_; }
+
+    void update() override;
+
+private:
+    enum class Phase { Briefing, TakingOff, Flying, Claiming, Claimed };
+
+    void readBriefing();
+    void takeOff();
+    void fly();
+    void claim();
+    bool completeScreenShown();
+    bool lossScreenShown();
+    void steerTowards(engine::FlightAutopilot& autopilot, const Objective& objective);
+    // The autopilot on the aircraft being flown; null until the aircraft stands on its spawn point.
+    engine::FlightAutopilot* autopilot();
+    void say(std::string_view line) const;
+
+    Phase phase_ = Phase::Briefing;
+    Outcome outcome_ = Outcome::Playing;
+    float okPressedAt_ = 0.f;
+    std::optional<float> flightSeconds_;
+    std::string lossReason_;
+    std::string objectiveName_;
+};
+
+} // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// The level scene's controls and screens the bot presses and watches, by object path.
+namespace app::LevelControls {
+
+inline constexpr std::string_view briefingOk = "Canvas/ObjectiveMenu/OkButton";
+inline constexpr std::string_view completeMenu = "Canvas/CompleteMenu";
+inline constexpr std::string_view claim = "Canvas/CompleteMenu/ClaimButtons/ClaimButton";
+inline constexpr std::string_view completeButtons = "Canvas/CompleteMenu/Buttons";
+inline constexpr std::string_view failedMenu = "Canvas/FailedMenu";
+inline constexpr std::string_view revivePanel = "Canvas/RevivePanel";
+inline constexpr std::string_view timesUp = "Canvas/TimesUp";
+
+} // namespace app::LevelControls

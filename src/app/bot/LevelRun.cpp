@@ -1,0 +1,91 @@
+#include "app/bot/LevelRun.h"
+
+#include "app/bot/BotPilot.h"
+#include "content/AircraftCatalogue.h"
+#include "content/LevelDesigns.h"
+#include "mission/GameManager.h"
+#include "mission/PlayerPositionManager.h"
+#include "mission/StoredKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "progression/Vehicle.h"
+
+#include <iomanip>
+
+namespace app {
+
+namespace {
+
+using engine::PlayerPrefs;
+
+constexpr int won = 0;
+constexpr int lost = 1;
+// Beyond the countdown: the briefing's typing, the end camera and the claim.
+constexpr float secondsBesideTheClock = 120.f;
+
+int storedCash() { return PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0); }
+
+std::ostream& seconds(std::ostream& out, float value) { return out << std::fixed << std::setprecision(1) << value; }
+
+} // namespace
+
+int LevelRun::play(std::ostream& out) {
+    const LevelDesign& design = levelDesigns()[size_t(levelIndex_)];
+    out << "level " << levelIndex_ << " \"" << design.title << "\": " << design.objective << '\n';
+    chooseStarterAircraft();
+    const int cashBefore = storedCash();
+    openLevelScene();
+    engine::Ref<BotPilot> pilot = &engine::GameObject::create("Bot").addComponent<BotPilot>();
+    pilot->narration = &out;
+    runUntilDecided(pilot, float(design.timeLimit));
+    if (!pilot || pilot->outcome() == BotPilot::Outcome::Playing) {
+        out << "level " << levelIndex_ << " undecided after its time limit\n";
+        return lost;
+    }
+    if (pilot->outcome() == BotPilot::Outcome::Won) return reportWin(*pilot, cashBefore, out);
+    seconds(out << "level " << levelIndex_ << " lost (" << pilot->lossReason() << ") after ", pilot->flightSeconds().value_or(0.f))
+        << " s\n";
+    return lost;
+}
+
+// What the hangar's play control hands over for the starter, its stats seeded on first use.
+void LevelRun::chooseStarterAircraft() {
+    const AircraftDesign& starter = aircraftCatalogue().front();
+    Vehicle vehicle;
+    vehicle.Name = starter.name;
+    vehicle.speed = starter.speed;
+    vehicle.power = starter.power;
+    vehicle.damage = starter.damage;
+    vehicle.setAllOneTime(vehicle.Name);
+    vehicle.handToLevel(0, 0);
+}
+
+// As level selection does: the current level, then the level scene.
+void LevelRun::openLevelScene() {
+    PlayerPositionManager::currentLevel = levelIndex_;
+    engine_.loadSceneNow(engine::SceneManager::buildIndexOf("level"));
+}
+
+void LevelRun::runUntilDecided(const engine::Ref<BotPilot>& pilot, float timeLimit) {
+    const float giveUpAt = engine::Time::time() + timeLimit + secondsBesideTheClock;
+    while (pilot && pilot->outcome() == BotPilot::Outcome::Playing && engine::Time::time() < giveUpAt &&
+           !engine_.quitRequested())
+        engine_.tick(frameSeconds_);
+}
+
+// Won counts only once the store holds the level's cash.
+int LevelRun::reportWin(const BotPilot& pilot, int cashBefore, std::ostream& out) const {
+    const my::GameManager* manager = my::GameManager::instance.get();
+    const int levelCash = manager ? manager->levelCash.at(size_t(levelIndex_)) : 0;
+    const int stars = manager ? PlayerPrefs::getInt(manager->levelNames.at(size_t(levelIndex_)), 0) : 0;
+    seconds(out << "level " << levelIndex_ << " won in ", pilot.flightSeconds().value_or(0.f))
+        << " s (game time), " << stars << " star" << (stars == 1 ? "" : "s") << ", cash +" << storedCash() - cashBefore
+        << '\n';
+    if (storedCash() - cashBefore == levelCash) return won;
+    out << "level " << levelIndex_ << ": the store should have gained " << levelCash << '\n';
+    return lost;
+}
+
+} // namespace app

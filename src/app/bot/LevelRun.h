@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+
+#include <ostream>
+
+struct LevelDesign;
+
+namespace app {
+
+class BotPilot;
+
+// One level flown by the bot from a fresh level scene: the level and the starter aircraft
+// handed over as level selection and the hangar would, then frames until it is won and
+// claimed, lost, or long past its time limit.
+class LevelRun {
+public:
+    LevelRun(engine::Engine& engine, int levelIndex, float frameSeconds)
+        : engine_(engine), levelIndex_(levelIndex), frameSeconds_(frameSeconds) {}
+
+    // 0 when won, claimed and paid into the store, else 1; what happened goes to `out`.
+    int play(std::ostream& out);
+
+private:
+    static void chooseStarterAircraft();
+    void openLevelScene();
+    void runUntilDecided(const engine::Ref<BotPilot>& pilot, float timeLimit);
+    int reportWin(const BotPilot& pilot, int cashBefore, std::ostream& out) const;
+
+    engine::Engine& engine_;
+    int levelIndex_;
+    float frameSeconds_;
+};
+
+} // namespace app

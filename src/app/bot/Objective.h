@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/math/Vector3.h"
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the level asks of the player next, as the scene shows it: the active checkpoint,
+// the next race gate in the course's order, or the landing zone.
+struct Objective {
+    enum class Kind { FlyThrough, Land };
+
+    Kind kind = Kind::FlyThrough;
+    std::string name;          // the objective's object
+    engine::Vector3 point;     // where to fly through, or the touchdown point
+    engine::Vector3 direction; // the runway's direction when landing
+
+    // Nothing when every objective in the scene is met (or none is up yet).
+    static std::optional<Objective> current();
+};
+
+} // namespace app

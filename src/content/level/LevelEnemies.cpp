@@ -1,11 +1,17 @@
 #include "content/level/LevelEnemies.h"
 
 #include "actors/AIController.h"
+#include "actors/DamageManager.h"
+#include "actors/EnemyDead.h"
+#include "actors/EnemySpawner.h"
+#include "actors/FlightOnHit.h"
 #include "actors/FlightSystem.h"
 #include "actors/Plane_AI.h"
 #include "content/AircraftCatalogue.h"
 #include "content/art/AircraftMesh.h"
 #include "content/level/LevelWeapons.h"
+#include "content/level/LevelWrecks.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/combat/BattleCenter.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -48,8 +54,24 @@ void flyAndFight(GameObject& enemy) {
     enemy.addComponent<Plane_AI>();
 }
 
-GameObject& fighterBody(const std::string& name) {
+const MeshPtr& airframe() {
     static const MeshPtr mesh = AircraftMesh::build(aircraftCatalogue().back().shape);
+    return mesh;
+}
+
+// A few gun bursts or one missile bring it down; the scenery does too, but scores nothing.
+void hitPoints(GameObject& enemy, bool countsAsObjective) {
+    auto& damage = enemy.addComponent<DamageManager>();
+    damage.HP = 60;
+    damage.countAsObjective = countsAsObjective;
+    damage.Effect = LevelWrecks::aircraftWreck(airframe());
+    damage.OnFireParticle = LevelWrecks::fireEffect(enemy);
+    enemy.addComponent<EnemyDead>();
+    enemy.addComponent<FlightOnHit>();
+}
+
+GameObject& fighterBody(const std::string& name) {
+    const MeshPtr& mesh = airframe();
     static const MaterialPtr look = [] {
         auto made = std::make_shared<Material>();
         made->name = "enemyFighter";
@@ -77,6 +99,7 @@ Prefab fighter(bool countsAsObjective) {
     return [countsAsObjective]() -> GameObject& {
         auto& enemy = fighterBody(countsAsObjective ? "EnemyFighter" : "EnemyWingman");
         flyAndFight(enemy);
+        hitPoints(enemy, countsAsObjective);
         return enemy;
     };
 }
@@ -93,6 +116,16 @@ GameObject& battleCentre(GameObject& group, const std::vector<Vector3>& posts) {
     object.transform().setPosition(centre);
     object.addComponent<BattleCenter>();
     return object;
+}
+
+void reinforcements(GameObject& group, Vector3 at, int total, float interval) {
+    auto& object = GameObject::create("EnemySpawner", &group.transform());
+    object.transform().setPosition(at);
+    auto& spawner = object.addComponent<EnemySpawner>();
+    spawner.Objectman = {fighter(false)};
+    spawner.enemyCount = total;
+    spawner.timeSpawn = interval;
+    spawner.radius = 200;
 }
 
 } // namespace LevelEnemies

@@ -17,5 +17,8 @@ namespace LevelEnemies {
 engine::Prefab fighter(bool countsAsObjective);
 // The centre of the area the fighters at posts guard, at the lowest post's height.
 engine::GameObject& battleCentre(engine::GameObject& group, const std::vector<engine::Vector3>& posts);
+// Keeps up to total fighters (the listed ones included) over the area, one every interval;
+// these count for no objective.
+void reinforcements(engine::GameObject& group, engine::Vector3 at, int total, float interval);
 
 } // namespace LevelEnemies

@@ -1,5 +1,6 @@
 #include "content/level/LevelProps.h"
 
+#include "actors/DamageManager.h"
 #include "content/AircraftCatalogue.h"
 #include "content/LevelDesigns.h"
 #include "content/Terrain.h"
@@ -8,6 +9,7 @@
 #include "content/art/GateMesh.h"
 #include "content/art/RingMesh.h"
 #include "content/level/LevelEnemies.h"
+#include "content/level/LevelWrecks.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 #include "mission/MyWayPoint.h"
 #include "mission/RaceCheckPoint.h"
@@ -20,6 +22,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/widgets/MapMarker.h"
 
 #include <cmath>
@@ -36,6 +39,7 @@ constexpr float gateOpening = 40.f;  // height of the counted part of a gate aro
 constexpr Color ringColour{1.f, 0.78f, 0.15f, 0.85f};
 constexpr Color gateColour = Color::rgb8(236, 70, 52);
 constexpr Color passedGateColour = Color::rgb8(70, 210, 90);
+constexpr size_t reinforcedSquadron = 3;
 constexpr Color targetColour = Color::rgb8(220, 40, 40);
 
 MaterialPtr material(const std::string& name, Color color, bool glowing = false) {
@@ -156,10 +160,17 @@ void combatTargets(GameObject& group, const LevelDesign& level) {
         depot.tag = "Target";
         show(depot, tank, depotLook);
         depot.addComponent<BoxCollider>().setSize({14.f, 9.f, 14.f});
+        auto& damage = depot.addComponent<DamageManager>();
+        damage.countAsObjective = true;
+        damage.Effect = LevelWrecks::groundWreck();
+        damage.OnFireParticle = LevelWrecks::fireEffect(depot);
         mark(depot, targetColour);
     }
     if (level.enemyAircraft.empty()) return;
-    LevelEnemies::battleCentre(group, level.enemyAircraft);
+    auto& centre = LevelEnemies::battleCentre(group, level.enemyAircraft);
+    // The last fight brings wingmen along.
+    if (level.enemyAircraft.size() >= reinforcedSquadron)
+        LevelEnemies::reinforcements(group, centre.transform().position(), int(level.enemyAircraft.size()) + 1, 25.f);
     auto fighter = LevelEnemies::fighter(true);
     for (size_t k = 0; k < level.enemyAircraft.size(); ++k) {
         Vector3 post = level.enemyAircraft[k];

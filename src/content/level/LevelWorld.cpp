@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float runwayTop = 0.15f;  // metres above the flat airfield ground
+constexpr float runwayTop = 0.6f;  // metres above the flat airfield ground
 
 MaterialPtr material(const std::string& name, Color color = Color::white()) {
     auto made = std::make_shared<Material>();

@@ -33,8 +33,11 @@ TEST_P(BotFlight, WinsClaimsAndTheStoreKeepsTheReward) {
     EXPECT_LT(std::stof(result.out.substr(wonAt + 7)), float(design.timeLimit)) << result.out;
 
     EXPECT_EQ(storedValue(std::string(StoredKeys::PLAYER_CASH)), std::to_string(design.cash));
-    EXPECT_EQ(storedValue(std::string(StoredKeys::unlockFlagForLevel(level + 1))), "1");
-    EXPECT_EQ(storedValue(std::string(StoredKeys::level)), std::to_string(level + 1));
+    // The last level has no next one to open.
+    if (level + 1 < int(levelDesigns().size())) {
+        EXPECT_EQ(storedValue(std::string(StoredKeys::unlockFlagForLevel(level + 1))), "1");
+        EXPECT_EQ(storedValue(std::string(StoredKeys::level)), std::to_string(level + 1));
+    }
     const int stars = std::stoi(storedValue(design.starKey));
     EXPECT_GE(stars, 1);
     EXPECT_LE(stars, 3);

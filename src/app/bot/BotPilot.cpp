@@ -66,7 +66,10 @@ void BotPilot::takeOff() {
 }
 
 void BotPilot::fly() {
-    if (completeScreenShown()) return;
+    if (completeScreenShown()) {
+        gunner_.release();
+        return;
+    }
     FlightAutopilot* pilot = autopilot();
     // Between the last objective and the complete screen nothing is left to fly to.
     if (const auto objective = Objective::current(); pilot && objective) steerTowards(*pilot, *objective);
@@ -74,14 +77,22 @@ void BotPilot::fly() {
 
 void BotPilot::steerTowards(FlightAutopilot& pilot, const Objective& objective) {
     const bool landing = objective.kind == Objective::Kind::Land;
+    const bool attacking = objective.kind == Objective::Kind::Attack;
     if (objective.name != objectiveName_) {
         objectiveName_ = objective.name;
-        say((landing ? "lining up to land in " : "flying to ") + objective.name);
+        say((landing ? "lining up to land in " : attacking ? "attacking " : "flying to ") + objective.name);
     }
-    if (landing)
-        pilot.landAt(objective.point, objective.direction);
+    if (attacking)
+        gunner_.engage(pilot.gameObject(), *objective.target);
     else
-        pilot.flyTowards(objective.point, cruiseSpeed);
+        gunner_.release();
+    if (landing) {
+        pilot.landAt(objective.point, objective.direction);
+        return;
+    }
+    // Low enough to aim at a ground target, high enough to clear the hills on the way.
+    pilot.minimumHeight = attacking ? attackHeight : flyingHeight;
+    pilot.flyTowards(objective.point, cruiseSpeed);
 }
 
 void BotPilot::claim() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/bot/BotGunner.h"
 #include "app/bot/Objective.h"
 #include "platform/core/Behaviour.h"
 
@@ -16,13 +17,15 @@ class FlightAutopilot;
 namespace app {
 
 // Plays the level scene as a player would: presses the briefing's OK, takes off, flies
-// the objectives the scene shows with the autopilot, and claims the reward. It only
+// the objectives the scene shows with the autopilot, shoots the targets, and claims the reward. It only
 // reads the scene and goes through the controls a player has.
 class BotPilot : public engine::Behaviour {
 public:
     enum class Outcome { Playing, Won, Lost };
 
     float cruiseSpeed = 42.f;             // m/s: outruns the race opponents, keeps a wide turn
+    float attackHeight = 40.f;            // metres above the ground it keeps while attacking
+    float flyingHeight = 15.f;            // and elsewhere
     std::ostream* narration = nullptr;    // what the bot does, line by line
 
     Outcome outcome() const { return outcome_; }
@@ -53,6 +56,7 @@ private:
     std::optional<float> flightSeconds_;
     std::string lossReason_;
     std::string objectiveName_;
+    BotGunner gunner_;
 };
 
 } // namespace app

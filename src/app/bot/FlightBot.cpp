@@ -11,13 +11,6 @@ namespace app {
 
 namespace {
 
-bool needsCombat(int levelIndex) { return levelDesigns()[size_t(levelIndex)].hasCombat(); }
-
-std::ostream& combatNote(std::ostream& out, int levelIndex) {
-    return out << "level " << levelIndex << " \"" << levelDesigns()[size_t(levelIndex)].title
-               << "\" has a combat objective; the bot does not fight yet";
-}
-
 // The highest level the store has opened, inside the game's levels.
 int storedProgress() {
     const int level = engine::PlayerPrefs::getInt(StoredKeys::level, 0);
@@ -26,16 +19,12 @@ int storedProgress() {
 
 } // namespace
 
-int FlightBot::play(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+int FlightBot::play(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out, std::ostream& /*err*/) {
     if (commandLine.demo) return playDemo(engine, commandLine.level.value_or(storedProgress()), out);
-    return playLevel(engine, commandLine.level.value_or(0), out, err);
+    return playLevel(engine, commandLine.level.value_or(0), out);
 }
 
-int FlightBot::playLevel(engine::Engine& engine, int levelIndex, std::ostream& out, std::ostream& err) const {
-    if (needsCombat(levelIndex)) {
-        combatNote(err << "flightgame: ", levelIndex) << '\n';
-        return cannotPlay;
-    }
+int FlightBot::playLevel(engine::Engine& engine, int levelIndex, std::ostream& out) const {
     return LevelRun(engine, levelIndex, frameSeconds_).play(out);
 }
 
@@ -43,10 +32,6 @@ int FlightBot::playLevel(engine::Engine& engine, int levelIndex, std::ostream& o
 int FlightBot::playDemo(engine::Engine& engine, int firstLevel, std::ostream& out) const {
     out << "demo: the bot flies the levels from level " << firstLevel << '\n';
     for (int level = firstLevel; level < int(levelDesigns().size()); ++level) {
-        if (needsCombat(level)) {
-            combatNote(out, level) << ": skipped\n";
-            continue;
-        }
         if (const int status = LevelRun(engine, level, frameSeconds_).play(out); status != 0) return status;
     }
     out << "demo: done\n";

@@ -6,7 +6,6 @@ namespace app {
 
 // The game's bot: one level (--bot --level N, the first level without --level), or with
 // --demo the levels one after another from the store's progress (or from --level).
-// Levels with a combat objective are beyond it for now.
 class FlightBot : public Bot {
 public:
     explicit FlightBot(float frameSeconds) : frameSeconds_(frameSeconds) {}
@@ -14,7 +13,7 @@ public:
     int play(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out, std::ostream& err) override;
 
 private:
-    int playLevel(engine::Engine& engine, int levelIndex, std::ostream& out, std::ostream& err) const;
+    int playLevel(engine::Engine& engine, int levelIndex, std::ostream& out) const;
     int playDemo(engine::Engine& engine, int firstLevel, std::ostream& out) const;
 
     float frameSeconds_;

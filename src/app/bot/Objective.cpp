@@ -1,10 +1,12 @@
 #include "app/bot/Objective.h"
 
+#include "actors/DamageManager.h"
 #include "mission/RaceCheckPoint.h"
 #include "mission/checkPoint.h"
 #include "mission/landingCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/flight/AeroplaneController.h"
 #include "platform/physics/BoxCollider.h"
 
 #include <algorithm>
@@ -39,6 +41,23 @@ std::optional<Objective> nextGate() {
     return Objective{Objective::Kind::FlyThrough, gate.name, centre, {}};
 }
 
+// Shot-down targets are switched off, so only the standing ones are found.
+std::optional<Objective> nearestTarget() {
+    const auto* aircraft = engine::findObjectOfType<engine::AeroplaneController>();
+    if (!aircraft) return std::nullopt;
+    const Vector3 from = aircraft->transform().position();
+    const DamageManager* nearest = nullptr;
+    for (const DamageManager* standing : engine::findObjectsOfType<DamageManager>()) {
+        if (!standing->countAsObjective) continue;
+        if (!nearest || Vector3::distance(standing->transform().position(), from) <
+                            Vector3::distance(nearest->transform().position(), from))
+            nearest = standing;
+    }
+    if (!nearest) return std::nullopt;
+    const engine::GameObject& target = nearest->gameObject();
+    return Objective{Objective::Kind::Attack, target.name, target.transform().position(), {}, &target};
+}
+
 // The zone covers the runway along its forward axis.
 std::optional<Objective> landingZone() {
     for (const landingCollider* zone : engine::findObjectsOfType<landingCollider>()) {
@@ -60,6 +79,7 @@ std::optional<Objective> landingZone() {
 std::optional<Objective> Objective::current() {
     if (auto checkpoint = activeCheckpoint()) return checkpoint;
     if (auto gate = nextGate()) return gate;
+    if (auto target = nearestTarget()) return target;
     return landingZone();
 }
 

@@ -4,6 +4,7 @@
 #include "content/AircraftCatalogue.h"
 #include "content/art/AircraftMesh.h"
 #include "content/art/Pictures.h"
+#include "content/level/LevelPilot.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/flight/AeroplaneAudio.h"
@@ -67,7 +68,8 @@ TruckSwitchManager::properties paintedBody(GameObject& aircraft, const AircraftD
 
 namespace LevelAircraft {
 
-std::vector<TruckSwitchManager::properties> build(GameObject& chaseCamera, Slider& throttle) {
+std::vector<TruckSwitchManager::properties> build(GameObject& chaseCamera, Slider& throttle,
+                                                  const LevelPilot::Cockpit& cockpit) {
     std::vector<TruckSwitchManager::properties> entries;
     for (const auto& design : aircraftCatalogue()) {
         auto& aircraft = GameObject::create(design.name);
@@ -75,6 +77,7 @@ std::vector<TruckSwitchManager::properties> build(GameObject& chaseCamera, Slide
         endOfLevelCamera(aircraft, chaseCamera);
         flightModel(aircraft, design, throttle);
         entries.push_back(paintedBody(aircraft, design));
+        LevelPilot::equip(aircraft, cockpit);
         aircraft.setActive(false);
     }
     return entries;

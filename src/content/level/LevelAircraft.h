@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/level/LevelPilot.h"
 #include "mission/TruckSwitchManager.h"
 
 #include <vector>
@@ -11,9 +12,10 @@ class Slider;
 
 // Every aircraft of the catalogue as the level flies it, in catalogue order and inactive
 // until placement: physics, flight model, gear, engine sound, paint, and the
-// end-of-level camera as its first child.
+// end-of-level camera as its first child; each is armed as the player's fighter.
 namespace LevelAircraft {
 
-std::vector<TruckSwitchManager::properties> build(engine::GameObject& chaseCamera, engine::Slider& throttle);
+std::vector<TruckSwitchManager::properties> build(engine::GameObject& chaseCamera, engine::Slider& throttle,
+                                                  const LevelPilot::Cockpit& cockpit);
 
 } // namespace LevelAircraft

@@ -1,5 +1,6 @@
 #include "content/level/LevelProps.h"
 
+#include "actors/DamageManager.h"
 #include "content/AircraftCatalogue.h"
 #include "content/LevelDesigns.h"
 #include "content/Terrain.h"
@@ -7,17 +8,21 @@
 #include "content/art/AircraftMesh.h"
 #include "content/art/GateMesh.h"
 #include "content/art/RingMesh.h"
+#include "content/level/LevelEnemies.h"
+#include "content/level/LevelWrecks.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 #include "mission/MyWayPoint.h"
 #include "mission/RaceCheckPoint.h"
 #include "mission/checkPoint.h"
 #include "mission/landingCollider.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/math/Mathf.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/widgets/MapMarker.h"
 
 #include <cmath>
@@ -34,6 +39,7 @@ constexpr float gateOpening = 40.f;  // height of the counted part of a gate aro
 constexpr Color ringColour{1.f, 0.78f, 0.15f, 0.85f};
 constexpr Color gateColour = Color::rgb8(236, 70, 52);
 constexpr Color passedGateColour = Color::rgb8(70, 210, 90);
+constexpr size_t reinforcedSquadron = 3;
 constexpr Color targetColour = Color::rgb8(220, 40, 40);
 
 MaterialPtr material(const std::string& name, Color color, bool glowing = false) {
@@ -143,7 +149,7 @@ void landingZone(GameObject& group) {
     mark(zone, Color::rgb8(80, 200, 255));
 }
 
-// Marked for the attack work: depots on the ground and fighters circling their posts.
+// Marked for the attack work: depots on the ground and fighters guarding the area beyond them.
 void combatTargets(GameObject& group, const LevelDesign& level) {
     auto tank = Mesh::cylinder(7.f, 9.f, 14);
     auto depotLook = material("depot", Color::rgb8(150, 150, 140));
@@ -151,30 +157,26 @@ void combatTargets(GameObject& group, const LevelDesign& level) {
         Vector3 at = level.groundTargets[k];
         at.y = Terrain::heightAt(at.x, at.z) + 4.5f;
         auto& depot = child(group, "Target" + std::to_string(k + 1), at);
+        depot.tag = "Target";
         show(depot, tank, depotLook);
         depot.addComponent<BoxCollider>().setSize({14.f, 9.f, 14.f});
+        auto& damage = depot.addComponent<DamageManager>();
+        damage.countAsObjective = true;
+        damage.Effect = LevelWrecks::groundWreck();
+        damage.OnFireParticle = LevelWrecks::fireEffect(depot);
         mark(depot, targetColour);
     }
-    auto fighter = AircraftMesh::build(aircraftCatalogue().back().shape);
-    auto fighterLook = material("enemyFighter", Color::rgb8(70, 60, 60));
+    if (level.enemyAircraft.empty()) return;
+    auto& centre = LevelEnemies::battleCentre(group, level.enemyAircraft);
+    // The last fight brings wingmen along.
+    if (level.enemyAircraft.size() >= reinforcedSquadron)
+        LevelEnemies::reinforcements(group, centre.transform().position(), int(level.enemyAircraft.size()) + 1, 25.f);
+    auto fighter = LevelEnemies::fighter(true);
     for (size_t k = 0; k < level.enemyAircraft.size(); ++k) {
         Vector3 post = level.enemyAircraft[k];
-        auto& patrol = child(group, "Patrol" + std::to_string(k + 1), post);
-        auto& enemy = child(group, "EnemyFighter" + std::to_string(k + 1), post + Vector3{300.f, 0.f, 0.f});
-        enemy.tag = "Enemy";
-        show(enemy, fighter, fighterLook);
-        enemy.addComponent<Rigidbody>().setKinematic(true);
-        enemy.addComponent<SphereCollider>().setRadius(6.f);
-        auto& mover = enemy.addComponent<MyWayPoint>();
-        mover.speed = 30.f;
-        mover.direction = Vector3::forward();
-        mover.miniDistance = 40.f;
-        for (int corner = 0; corner < 4; ++corner) {
-            float angle = float(corner) * 90.f * Mathf::Deg2Rad;
-            Vector3 offset{300.f * std::cos(angle), 0.f, 300.f * std::sin(angle)};
-            mover.points.emplace_back(child(patrol, "Point" + std::to_string(corner + 1), post + offset).transform());
-        }
-        mark(enemy, targetColour);
+        // Facing home, so they meet the player head on.
+        Quaternion heading = Quaternion::euler(0.f, headingFrom(post, level.spawn.position), 0.f);
+        instantiate(fighter, post, heading, &group.transform()).name = "EnemyFighter" + std::to_string(k + 1);
     }
 }
 

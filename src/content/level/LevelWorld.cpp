@@ -21,6 +21,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float runwayTop = 0.6f;  // metres above the flat airfield ground
+
 MaterialPtr material(const std::string& name, Color color = Color::white()) {
     auto made = std::make_shared<Material>();
     made->name = name;
@@ -55,6 +57,7 @@ void skyAndSun() {
 void terrain(Transform& world) {
     std::vector<float> heights = TerrainMesh::heights();
     auto& ground = scenery("Terrain", world, TerrainMesh::build(heights), material("terrain"), TerrainMesh::origin());
+    ground.tag = "Scene";  // flying into the ground hurts
     ground.addComponent<GroundCollider>().setHeightField(Terrain::gridColumns, Terrain::gridColumns, Terrain::cellSize,
                                                           std::move(heights));
 }
@@ -63,13 +66,20 @@ void terrain(Transform& world) {
 void airfield(Transform& world, const std::string& name, const WorldLayout::Runway& runway) {
     auto& field = GameObject::create(name, &world);
     field.transform().setPosition(runway.centre);
-    scenery("Runway", field.transform(), RunwayMesh::build(runway.length, runway.width), material("runway"),
-            runway.centre + Vector3{0.f, 0.02f, 0.f});
+    // The runway is a slab standing just proud of the ground, so a hard or belly landing
+    // touches the airport and not the scenery.
+    auto& strip = scenery("Runway", field.transform(), RunwayMesh::build(runway.length, runway.width),
+                          material("runway"), runway.centre + Vector3{0.f, runwayTop, 0.f});
+    strip.tag = "Airport";
+    auto& slab = strip.addComponent<BoxCollider>();
+    slab.setSize({runway.width, 1.f, runway.length});
+    slab.setCenter({0.f, -0.5f, 0.f});
     auto hangar = BuildingMesh::hangar();
     auto walls = material("building");
     for (int i = 0; i < 3; ++i) {
         Vector3 at = runway.centre + Vector3{runway.width * 0.5f + 90.f, 0.f, -120.f + float(i) * 48.f};
         auto& shed = scenery("Hangar" + std::to_string(i + 1), field.transform(), hangar, walls, at);
+        shed.tag = "Scene";
         shed.addComponent<BoxCollider>().setSize({30.f, 16.f, 40.f});
         shed.getComponent<BoxCollider>()->setCenter({0.f, 8.f, 0.f});
     }

@@ -1,8 +1,10 @@
 #include "content/scenes/LevelScene.h"
 
 #include "actors/FlightView.h"
+#include "actors/GameManager.h"
 #include "content/LevelDesigns.h"
 #include "content/audio/GameSounds.h"
+#include "content/level/CombatControls.h"
 #include "content/level/LevelAircraft.h"
 #include "content/level/LevelAssets.h"
 #include "content/level/LevelMenus.h"
@@ -24,6 +26,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/widgets/MiniMap.h"
@@ -110,10 +113,15 @@ void checkSound() {
     quietSource(object, LevelSounds::checkpointChime());
 }
 
-void levelSetup(const LevelMenus::Screens& screens, GameObject& rig) {
+void levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject& planeControls) {
     auto& managers = GameObject::create("LevelManagers");
+    managers.addComponent<GameManager>();
+    LevelPilot::Cockpit cockpit;
+    cockpit.view = rig.getComponent<FlightView>();
+    cockpit.health = screens.health.get();
+    cockpit.fireIcon = &CombatControls::build(screens.canvas->gameObject(), planeControls);
     auto& trucks = managers.addComponent<TruckSwitchManager>();
-    trucks.players = LevelAircraft::build(rig, *screens.throttle);
+    trucks.players = LevelAircraft::build(rig, *screens.throttle, cockpit);
     trucks.mCamera = rig;
     trucks.healthSlider = screens.health;
     auto& mapObject = GameObject::create("MiniMap");
@@ -145,7 +153,7 @@ void buildLevelScene() {
     starEffects(manager);
     countdown(screens, empire);
     checkSound();
-    levelSetup(screens, rig);
+    levelSetup(screens, rig, *manager.planeControls);
 }
 
 } // namespace content

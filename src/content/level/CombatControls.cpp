@@ -1,0 +1,97 @@
+#include "content/level/CombatControls.h"
+
+#include "actors/ControlsSetting.h"
+#include "content/art/Pictures.h"
+#include "content/level/HoldAxis.h"
+#include "content/level/HoldButton.h"
+#include "content/level/LevelUi.h"
+#include "content/level/StickHandle.h"
+#include "platform/core/Ref.h"
+#include "platform/flight/FlightControls.h"
+#include "platform/ui/RectTransform.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr Vector2 steeringCentre{-420.f, -140.f};
+constexpr float stickSize = 190.f;
+constexpr Color controlColour{1.f, 1.f, 1.f, 0.35f};
+
+Image& touchPicture(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+    auto& image = LevelUi::picture(parent, name, Pictures::disc(), position, size, controlColour);
+    image.raycastTarget = true;
+    return image;
+}
+
+Image& fireButtons(GameObject& controls) {
+    auto& fire = touchPicture(controls, "FireButton", {520.f, -130.f}, {140.f, 140.f});
+    fire.gameObject().addComponent<HoldButton>().button = "Fire1";
+    auto& icon = LevelUi::picture(fire.gameObject(), "Icon", nullptr, {}, {80.f, 80.f});
+    auto& swap = touchPicture(controls, "SwitchButton", {380.f, -170.f}, {96.f, 96.f});
+    swap.gameObject().addComponent<HoldButton>().button = "Fire2";
+    LevelUi::label(swap.gameObject(), "Label", "SWAP", {}, {96.f, 40.f}, 20);
+    return icon;
+}
+
+void arrow(GameObject& layout, const std::string& name, Vector2 offset, std::string_view axis, float value) {
+    auto& image = touchPicture(layout, name, offset, {90.f, 90.f});
+    auto& hold = image.gameObject().addComponent<HoldAxis>();
+    hold.axis = std::string(axis);
+    hold.value = value;
+}
+
+GameObject& buttonLayout(GameObject& controls) {
+    auto& layout = LevelUi::group(controls, "ButtonControls", steeringCentre, {300.f, 300.f}, false);
+    arrow(layout, "NoseUp", {0.f, -95.f}, FlightControls::Pitch, 1.f);
+    arrow(layout, "NoseDown", {0.f, 95.f}, FlightControls::Pitch, -1.f);
+    arrow(layout, "RollLeft", {-95.f, 0.f}, FlightControls::Roll, -1.f);
+    arrow(layout, "RollRight", {95.f, 0.f}, FlightControls::Roll, 1.f);
+    return layout;
+}
+
+GameObject& handleLayout(GameObject& controls) {
+    auto& layout = LevelUi::group(controls, "HandleControls", steeringCentre, {stickSize, stickSize});
+    auto& base = touchPicture(layout, "Stick", {}, {stickSize, stickSize});
+    auto& knob = LevelUi::picture(base.gameObject(), "Knob", Pictures::disc(), {}, {80.f, 80.f});
+    auto& stick = base.gameObject().addComponent<StickHandle>();
+    stick.knob = knob.gameObject().getComponent<RectTransform>();
+    stick.travel = stickSize * 0.5f;
+    return layout;
+}
+
+void choicePanel(GameObject& canvas, GameObject& controls, GameObject& buttons, GameObject& handle) {
+    auto& panel = LevelUi::panel(canvas, "ControlsPanel", {}, {560.f, 300.f}, false);
+    LevelUi::label(panel, "Title", "CONTROLS", {0.f, 100.f}, {500.f, 60.f}, 38, LevelUi::gold);
+    auto& setting = panel.addComponent<ControlsSetting>();
+    setting.buttonObject = buttons;
+    setting.handleObject = handle;
+    Ref<ControlsSetting> chooser = setting;
+    Ref<GameObject> shown = panel;
+    auto pick = [chooser, shown](void (ControlsSetting::*choice)()) {
+        return [chooser, shown, choice] {
+            if (chooser) ((*chooser).*choice)();
+            if (shown) shown->setActive(false);
+        };
+    };
+    LevelUi::button(panel, "ButtonsOption", "BUTTONS", {-130.f, -40.f}, pick(&ControlsSetting::OnButton));
+    LevelUi::button(panel, "HandleOption", "STICK", {130.f, -40.f}, pick(&ControlsSetting::Onhandle));
+    LevelUi::button(controls, "ControlsButton", "CONTROLS", {-540.f, 235.f}, [chooser, shown] {
+        if (shown) shown->setActive(true);
+        if (chooser) chooser->PauseGame();
+    }, LevelUi::quietColor, {180.f, 56.f});
+}
+
+} // namespace
+
+namespace CombatControls {
+
+Image& build(GameObject& canvas, GameObject& planeControls) {
+    Image& fireIcon = fireButtons(planeControls);
+    choicePanel(canvas, planeControls, buttonLayout(planeControls), handleLayout(planeControls));
+    return fireIcon;
+}
+
+} // namespace CombatControls

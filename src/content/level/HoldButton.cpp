@@ -1,0 +1,5 @@
+#include "content/level/HoldButton.h"
+
+#include "platform/input/TouchControls.h"
+
+void HoldButton::write(bool down) { engine::TouchControls::setButton(button, down); }

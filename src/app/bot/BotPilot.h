@@ -24,6 +24,8 @@ public:
 
     float cruiseSpeed = 42.f;             // m/s: outruns the race opponents, keeps a wide turn
     std::ostream* narration = nullptr;    // what the bot does, line by line
+    // Without it the level is won once the complete screen shows; the claim is someone else's.
+    bool claimsReward = true;
 
     Outcome outcome() const { return outcome_; }
     // Game seconds from the briefing's OK to the complete screen.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Engine.h"
-#include "platform/core/Ref.h"
 
 #include <ostream>
 
@@ -25,7 +24,6 @@ public:
 private:
     static void chooseStarterAircraft();
     void openLevelScene();
-    void runUntilDecided(const engine::Ref<BotPilot>& pilot, float timeLimit);
     int reportWin(const BotPilot& pilot, int cashBefore, std::ostream& out) const;
 
     engine::Engine& engine_;

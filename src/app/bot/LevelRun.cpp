@@ -46,7 +46,6 @@ int LevelRun::play(std::ostream& out) {
     return lost;
 }
 
-// What the hangar's play control hands over for the starter, its stats seeded on first use.
 void LevelRun::chooseStarterAircraft() {
     const AircraftDesign& starter = aircraftCatalogue().front();
     Vehicle vehicle;

@@ -20,9 +20,10 @@ public:
 
     // 0 when won, claimed and paid into the store, else 1; what happened goes to `out`.
     int play(std::ostream& out);
+    // What the hangar's play control hands over for the starter, its stats seeded on first use.
+    static void chooseStarterAircraft();
 
 private:
-    static void chooseStarterAircraft();
     void openLevelScene();
     int reportWin(const BotPilot& pilot, int cashBefore, std::ostream& out) const;
 

@@ -3,6 +3,9 @@
 #include "app/ObjectPath.h"
 #include "app/ParseNumber.h"
 #include "app/StoredEntry.h"
+#include "app/bot/BotFlight.h"
+#include "app/bot/BotPilot.h"
+#include "app/bot/LevelControls.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
@@ -84,6 +87,17 @@ Action setAxis(std::string name, float value) {
 Action setPref(std::string key, PrefValue value) {
     return [key = std::move(key), value = std::move(value)](const ScriptContext&) {
         value.storeAt(key);
+        return held;
+    };
+}
+
+Action fly() {
+    return [](const ScriptContext& context) -> Found {
+        const std::string& scene = context.engine.activeScene().name();
+        if (scene != LevelControls::scene) return "the active scene is " + scene + ", not the level";
+        const engine::Ref<BotPilot> pilot = BotFlight(context.engine, context.frameSeconds).fly(false, nullptr);
+        if (!pilot || pilot->outcome() == BotPilot::Outcome::Playing) return std::string("the level was not decided in time");
+        if (pilot->outcome() == BotPilot::Outcome::Lost) return "the level was lost: " + pilot->lossReason();
         return held;
     };
 }

@@ -21,6 +21,9 @@ Action setKey(engine::KeyCode key, bool down);
 Action setButton(std::string name, bool down);
 Action setAxis(std::string name, float value);
 Action setPref(std::string key, PrefValue value);
+// The bot takes the controls of the open level scene until the level is decided: the
+// complete screen holds (the claim is the script's), a loss fails the command.
+Action fly();
 
 // A stored int or float is compared as a number, so "0.50" matches 0.5.
 Action expectPref(std::string key, std::string value);

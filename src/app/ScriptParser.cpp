@@ -85,6 +85,11 @@ Action readSet(ScriptLine& line) {
     }
 }
 
+Action readFly(ScriptLine& line) {
+    line.finish();
+    return actions::fly();
+}
+
 Action readExpectPref(ScriptLine& line) {
     std::string key = line.word("pref key");
     return actions::expectPref(std::move(key), line.rest());
@@ -116,7 +121,8 @@ Action readExpect(ScriptLine& line) {
 
 const ReaderTable commands{
     {"wait", readWait}, {"frames", readFrames}, {"press", readPress}, {"key", readKey},
-    {"button", readButton}, {"axis", readAxis}, {"set", readSet}, {"expect", readExpect},
+    {"button", readButton}, {"axis", readAxis}, {"set", readSet}, {"fly", readFly},
+    {"expect", readExpect},
 };
 
 // Blanks around a line mean nothing; a Windows line end neither.

@@ -54,6 +54,12 @@ TEST_F(FlightgameProgram, TheFirstFailedExpectationExitsWith1NamingItsLine) {
     EXPECT_THAT(result.err, Not(HasSubstr("shooter")));
 }
 
+TEST_F(FlightgameProgram, FlyOutsideTheLevelExitsWith1) {
+    const auto result = runScript("frames 1\nfly\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.err, HasSubstr("line 2: fly: the active scene is consent, not the level"));
+}
+
 TEST_F(FlightgameProgram, AMalformedScriptExitsWith2BeforeAnyFrame) {
     const auto result = runScript("set pref PLAYER_CASH int 1700\nwait 1\nwiat 2\n");
     EXPECT_EQ(result.status, 2);

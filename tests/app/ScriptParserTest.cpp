@@ -31,6 +31,7 @@ TEST(ScriptParser, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
         "set pref PLAYER_CASH int 1700\n"
         "set pref Jetspeed float 0.25\n"
         "set pref playerName string Ace Pilot\n"
+        "fly\n"
         "expect pref PLAYER_CASH 1700\n"
         "expect scene startMenu\n"
         "expect active Canvas/Play\n"
@@ -41,11 +42,11 @@ TEST(ScriptParser, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
         "  frames 0  \r\n");
     const auto* script = std::get_if<Script>(&parsed);
     ASSERT_TRUE(script) << std::get<ScriptParser::Problem>(parsed).problem;
-    ASSERT_EQ(script->size(), 18u);
+    ASSERT_EQ(script->size(), 19u);
     EXPECT_EQ(script->front().line, 2);
     EXPECT_EQ(script->front().text, "wait 1.5");
     EXPECT_EQ((*script)[2].line, 5);
-    EXPECT_EQ(script->back().line, 21);
+    EXPECT_EQ(script->back().line, 22);
     EXPECT_EQ(script->back().text, "frames 0");
     for (const auto& command : *script) EXPECT_TRUE(command.action) << command.text;
 }
@@ -55,7 +56,8 @@ TEST(ScriptParser, NamesTheFirstMalformedLine) {
         const char* line;
         const char* problem;
     } cases[] = {
-        {"fly 3", "unknown command fly"},
+        {"glide 3", "unknown command glide"},
+        {"fly 3", "unexpected \"3\""},
         {"wait", "missing seconds"},
         {"wait soon", "seconds is not a number: soon"},
         {"wait -1", "seconds is negative"},

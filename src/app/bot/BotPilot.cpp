@@ -106,6 +106,7 @@ bool BotPilot::completeScreenShown() {
     flightSeconds_ = engine::Time::time() - okPressedAt_;
     say("level complete");
     phase_ = Phase::Claiming;
+    if (!claimsReward) outcome_ = Outcome::Won;
     return true;
 }
 

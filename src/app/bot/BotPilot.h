@@ -27,6 +27,8 @@ public:
     float attackHeight = 40.f;            // metres above the ground it keeps while attacking
     float flyingHeight = 15.f;            // and elsewhere
     std::ostream* narration = nullptr;    // what the bot does, line by line
+    // Without it the level is won once the complete screen shows; the claim is someone else's.
+    bool claimsReward = true;
 
     Outcome outcome() const { return outcome_; }
     // Game seconds from the briefing's OK to the complete screen.

@@ -5,6 +5,8 @@
 // The level scene's controls and screens the bot presses and watches, by object path.
 namespace app::LevelControls {
 
+inline constexpr std::string_view scene = "level";
+
 inline constexpr std::string_view briefingOk = "Canvas/ObjectiveMenu/OkButton";
 inline constexpr std::string_view completeMenu = "Canvas/CompleteMenu";
 inline constexpr std::string_view claim = "Canvas/CompleteMenu/ClaimButtons/ClaimButton";

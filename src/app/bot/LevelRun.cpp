@@ -1,14 +1,14 @@
 #include "app/bot/LevelRun.h"
 
+#include "app/bot/BotFlight.h"
 #include "app/bot/BotPilot.h"
+#include "app/bot/LevelControls.h"
 #include "content/AircraftCatalogue.h"
 #include "content/LevelDesigns.h"
 #include "mission/GameManager.h"
 #include "mission/PlayerPositionManager.h"
 #include "mission/StoredKeys.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/Vehicle.h"
 
@@ -22,8 +22,6 @@ using engine::PlayerPrefs;
 
 constexpr int won = 0;
 constexpr int lost = 1;
-// Beyond the countdown: the briefing's typing, the end camera and the claim.
-constexpr float secondsBesideTheClock = 120.f;
 
 int storedCash() { return PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0); }
 
@@ -37,9 +35,7 @@ int LevelRun::play(std::ostream& out) {
     chooseStarterAircraft();
     const int cashBefore = storedCash();
     openLevelScene();
-    engine::Ref<BotPilot> pilot = &engine::GameObject::create("Bot").addComponent<BotPilot>();
-    pilot->narration = &out;
-    runUntilDecided(pilot, float(design.timeLimit));
+    const engine::Ref<BotPilot> pilot = BotFlight(engine_, frameSeconds_).fly(true, &out);
     if (!pilot || pilot->outcome() == BotPilot::Outcome::Playing) {
         out << "level " << levelIndex_ << " undecided after its time limit\n";
         return lost;
@@ -50,7 +46,6 @@ int LevelRun::play(std::ostream& out) {
     return lost;
 }
 
-// What the hangar's play control hands over for the starter, its stats seeded on first use.
 void LevelRun::chooseStarterAircraft() {
     const AircraftDesign& starter = aircraftCatalogue().front();
     Vehicle vehicle;
@@ -65,14 +60,7 @@ void LevelRun::chooseStarterAircraft() {
 // As level selection does: the current level, then the level scene.
 void LevelRun::openLevelScene() {
     PlayerPositionManager::currentLevel = levelIndex_;
-    engine_.loadSceneNow(engine::SceneManager::buildIndexOf("level"));
-}
-
-void LevelRun::runUntilDecided(const engine::Ref<BotPilot>& pilot, float timeLimit) {
-    const float giveUpAt = engine::Time::time() + timeLimit + secondsBesideTheClock;
-    while (pilot && pilot->outcome() == BotPilot::Outcome::Playing && engine::Time::time() < giveUpAt &&
-           !engine_.quitRequested())
-        engine_.tick(frameSeconds_);
+    engine_.loadSceneNow(engine::SceneManager::buildIndexOf(LevelControls::scene));
 }
 
 // Won counts only once the store holds the level's cash.

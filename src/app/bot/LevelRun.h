@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Engine.h"
-#include "platform/core/Ref.h"
 
 #include <ostream>
 
@@ -21,11 +20,11 @@ public:
 
     // 0 when won, claimed and paid into the store, else 1; what happened goes to `out`.
     int play(std::ostream& out);
+    // What the hangar's play control hands over for the starter, its stats seeded on first use.
+    static void chooseStarterAircraft();
 
 private:
-    static void chooseStarterAircraft();
     void openLevelScene();
-    void runUntilDecided(const engine::Ref<BotPilot>& pilot, float timeLimit);
     int reportWin(const BotPilot& pilot, int cashBefore, std::ostream& out) const;
 
     engine::Engine& engine_;

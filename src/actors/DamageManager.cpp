@@ -33,6 +33,11 @@ void DamageManager::ApplyDamage(const DamagePackage& package) {
     Dead();
 }
 
+std::optional<PropertyValue> DamageManager::property(std::string_view name) const {
+    if (name == "HP") return HP;
+    return std::nullopt;
+}
+
 void DamageManager::Dead() {
     if (Effect) leaveWreck();
     gameObject().setActive(false);

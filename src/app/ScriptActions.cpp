@@ -1,7 +1,7 @@
 #include "app/ScriptActions.h"
 
 #include "app/ObjectPath.h"
-#include "app/ParseNumber.h"
+#include "app/SameValue.h"
 #include "app/StoredEntry.h"
 #include "app/bot/BotFlight.h"
 #include "app/bot/BotPilot.h"
@@ -41,10 +41,16 @@ Action onObject(std::string path, Command command) {
     };
 }
 
-bool sameValue(const engine::PrefsEntry& stored, const std::string& value) {
-    if (stored.type == "int") return parseNumber<int>(value) == engine::PlayerPrefs::getInt(stored.key);
-    if (stored.type == "float") return parseNumber<float>(value) == engine::PlayerPrefs::getFloat(stored.key);
-    return stored.value == value;
+engine::PropertyValue storedValue(const engine::PrefsEntry& stored) {
+    if (stored.type == "int") return engine::PlayerPrefs::getInt(stored.key);
+    if (stored.type == "float") return engine::PlayerPrefs::getFloat(stored.key);
+    return stored.value;
+}
+
+std::optional<engine::PropertyValue> propertyOf(const engine::GameObject& object, std::string_view name) {
+    for (const auto* inspectable : object.getComponents<engine::Inspectable>())
+        if (auto value = inspectable->property(name)) return value;
+    return std::nullopt;
 }
 
 } // namespace
@@ -106,7 +112,7 @@ Action expectPref(std::string key, std::string value) {
     return [key = std::move(key), value = std::move(value)](const ScriptContext&) -> Found {
         const auto stored = storedEntry(key);
         if (!stored) return key + " is not stored";
-        if (sameValue(*stored, value)) return held;
+        if (sameValue(storedValue(*stored), value)) return held;
         return key + " is " + stored->type + " " + stored->value;
     };
 }
@@ -148,6 +154,16 @@ Action expectText(std::string path, std::string text) {
         if (!shown) return "it has no Text";
         if (shown->text == text) return held;
         return "its text is \"" + shown->text + "\"";
+    });
+}
+
+Action expectProperty(std::string path, std::string name, std::string value) {
+    return onObject(std::move(path), [name = std::move(name), value = std::move(value)](
+                                         const ScriptContext&, engine::GameObject& object) -> Found {
+        const auto found = propertyOf(object, name);
+        if (!found) return "no component has a property " + name;
+        if (sameValue(*found, value)) return held;
+        return "its " + name + " is " + valueText(*found);
     });
 }
 

@@ -32,6 +32,9 @@ Action expectActive(std::string path);
 // The object exists and is not active in the hierarchy.
 Action expectInactive(std::string path);
 Action expectText(std::string path, std::string text);
+// The first component of the object (active or not) that has the property; its
+// value compares like a pref's.
+Action expectProperty(std::string path, std::string name, std::string value);
 Action expectLog(std::string text);
 
 } // namespace app::actions

@@ -104,6 +104,12 @@ Action readExpectText(ScriptLine& line) {
     return actions::expectText(std::move(path), line.rest());
 }
 
+Action readExpectProperty(ScriptLine& line) {
+    std::string path = line.word("object path");
+    std::string name = line.word("property name");
+    return actions::expectProperty(std::move(path), std::move(name), line.rest());
+}
+
 Action readExpectLog(ScriptLine& line) {
     std::string text = line.rest();
     // Every line contains the empty text; that expects nothing.
@@ -115,6 +121,7 @@ Action readExpect(ScriptLine& line) {
     static const ReaderTable expectations{
         {"pref", readExpectPref},     {"scene", readExpectScene}, {"active", readExpectActive},
         {"inactive", readExpectInactive}, {"text", readExpectText},   {"log", readExpectLog},
+        {"property", readExpectProperty},
     };
     return lookUp(expectations, line.word("what to expect"), "expectation")(line);
 }

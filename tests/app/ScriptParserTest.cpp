@@ -103,4 +103,29 @@ TEST(ScriptParser, NamesTheFirstMalformedLine) {
     }
 }
 
+TEST(ScriptParser, ReadsPropertyExpectations) {
+    const auto parsed = parse("expect property \"Main Menu/Falcon\" texture FalconDesert\n"
+                              "expect property Falcon playerName Ace Pilot\n");
+    const auto* script = std::get_if<Script>(&parsed);
+    ASSERT_TRUE(script) << std::get<ScriptParser::Problem>(parsed).problem;
+    EXPECT_EQ(script->size(), 2u);
+
+    const struct {
+        const char* line;
+        const char* problem;
+    } cases[] = {
+        {"expect property", "missing object path"},
+        {"expect property Falcon", "missing property name"},
+        {"expect property \"Falcon texture", "unclosed quote"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto malformed = parse(std::string("frames 1\n") + c.line + "\n");
+        const auto* problem = std::get_if<ScriptParser::Problem>(&malformed);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->line, 2);
+        EXPECT_THAT(problem->problem, HasSubstr(c.problem));
+    }
+}
+
 } // namespace

@@ -1,11 +1,15 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 
+#include "actors/DamageManager.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/flight/AeroplaneController.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -175,6 +179,46 @@ TEST_F(ScriptRun, WaitCountsGameSecondsAndEndsWhileTheGameIsPaused) {
     const int64_t pausedFrom = engine::Time::frameCount();
     EXPECT_EQ(run("wait 1\n"), "");
     EXPECT_NEAR(double(engine::Time::frameCount() - pausedFrom), 60.0, 1.0);
+}
+
+// A parked aircraft, switched off as the level leaves the ones not flown.
+TEST_F(ScriptRun, ExpectPropertyReadsTheFirstComponentThatHasIt) {
+    GameObject& aircraft = GameObject::create("Falcon");
+    aircraft.setActive(false);
+    auto& body = aircraft.addComponent<engine::MeshRenderer>();
+    body.material = std::make_shared<engine::Material>();
+    body.material->mainTexture = std::make_shared<engine::Texture>(4, 4, "FalconDesert");
+    auto& controller = aircraft.addComponent<engine::AeroplaneController>();
+    controller.maxEnginePower = 34.6f;
+    controller.autoTurnPitch = 0.55f;
+    aircraft.addComponent<DamageManager>().HP = 360;
+    GameObject::create("Canopy", &aircraft.transform()).addComponent<engine::MeshRenderer>();
+
+    EXPECT_EQ(run("expect property Falcon texture FalconDesert\n"
+                  "expect property Falcon maxEnginePower 34.60\n"
+                  "expect property Falcon autoTurnPitch 0.55\n"
+                  "expect property Falcon HP 360\n"
+                  "expect property Falcon/Canopy texture\n"),
+              "");
+
+    const struct {
+        const char* line;
+        const char* seen;
+    } cases[] = {
+        {"expect property Falcon texture FalconSteel", "its texture is FalconDesert"},
+        {"expect property Falcon maxEnginePower 34", "its maxEnginePower is 34.6"},
+        {"expect property Falcon autoTurnPitch 0.5", "its autoTurnPitch is 0.55"},
+        {"expect property Falcon HP 360.0", "its HP is 360"},
+        {"expect property Falcon/Canopy texture FalconDesert", "its texture is "},
+        {"expect property Falcon hp 360", "no component has a property hp"},
+        {"expect property Canvas/Play texture Play", "no component has a property texture"},
+        {"expect property Sparrow HP 360", "no object at Sparrow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(run(std::string("frames 1\n") + c.line + "\nexpect scene never-checked\n"),
+                  std::string("line 2: ") + c.line + ": " + c.seen);
+    }
 }
 
 } // namespace

@@ -27,6 +27,12 @@ void AeroplaneController::move(float roll, float pitch, float yaw, float throttl
     hasMoved_ = true;
 }
 
+std::optional<PropertyValue> AeroplaneController::property(std::string_view name) const {
+    if (name == "maxEnginePower") return maxEnginePower;
+    if (name == "autoTurnPitch") return autoTurnPitch;
+    return std::nullopt;
+}
+
 void AeroplaneController::start() {
     body_ = getComponent<Rigidbody>();
     gear_ = getComponent<LandingGear>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Inspectable.h"
 #include "platform/core/Ref.h"
 #include "platform/flight/FlightModel.h"
 #include "platform/flight/Wheel.h"
@@ -17,7 +18,7 @@ struct RaycastHit;
 // that roll it along the ground. Input comes from the touch axes "Roll", "Pitch", "Yaw"
 // and "Throttle" unless code calls move() for the next physics step. On the ground a
 // closed throttle holds the brakes.
-class AeroplaneController : public Behaviour {
+class AeroplaneController : public Behaviour, public Inspectable {
 public:
     float maxEnginePower = 40.f;
     float autoTurnPitch = 0.5f;
@@ -37,6 +38,8 @@ public:
     bool isGrounded() const { return grounded_; }
     // Stick input for the next physics step; throttleChange is a rate like the axis.
     void move(float roll, float pitch, float yaw, float throttleChange);
+    // "maxEnginePower" and "autoTurnPitch", the stats the hangar sets.
+    std::optional<PropertyValue> property(std::string_view name) const override;
 
     void start() override;
     void fixedUpdate() override;

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderProxy.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/ComponentKind.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
@@ -15,11 +16,17 @@ namespace {
 
 bool takesPart(const Collider& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
 
+void addBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
+    for (const auto& c : object.components())
+        if (Behaviour* b = ComponentKind::asBehaviour(*c); b && !c->destroyPending()) out.push_back(b);
+}
+
 // The behaviours of the collider's object and of its rigidbody's object, gathered before any runs.
 std::vector<Behaviour*> receiversOf(const Collider& c) {
-    std::vector<Behaviour*> receivers = c.gameObject().getComponents<Behaviour>();
+    std::vector<Behaviour*> receivers;
+    addBehaviours(c.gameObject(), receivers);
     if (Rigidbody* body = c.attachedRigidbody(); body && &body->gameObject() != &c.gameObject())
-        for (Behaviour* b : body->gameObject().getComponents<Behaviour>()) receivers.push_back(b);
+        addBehaviours(body->gameObject(), receivers);
     return receivers;
 }
 

@@ -68,44 +68,48 @@ void ContactTracker::sortUnique(std::vector<Pair>& pairs) {
                 pairs.end());
 }
 
-void ContactTracker::diffTriggers(std::vector<Event>& events) const {
+void ContactTracker::diffTriggers() {
     auto now = triggers_.begin();
     auto before = previousTriggers_.begin();
     while (now != triggers_.end() || before != previousTriggers_.end()) {
         if (before == previousTriggers_.end() || (now != triggers_.end() && now->key < before->key)) {
-            events.push_back(eventFor(Kind::TriggerEnter, *now));
+            events_.push_back(eventFor(Kind::TriggerEnter, *now));
             ++now;
         } else if (now == triggers_.end() || before->key < now->key) {
-            events.push_back(eventFor(Kind::TriggerExit, *before));
+            events_.push_back(eventFor(Kind::TriggerExit, *before));
             ++before;
         } else {
-            events.push_back(eventFor(Kind::TriggerStay, *now));
+            events_.push_back(eventFor(Kind::TriggerStay, *now));
             ++now;
             ++before;
         }
     }
 }
 
-void ContactTracker::diffTouches(std::vector<Event>& events) const {
+void ContactTracker::diffTouches() {
     auto before = previousTouches_.begin();
     for (const Pair& pair : touches_) {
         while (before != previousTouches_.end() && before->key < pair.key) ++before;
         if (before == previousTouches_.end() || before->key != pair.key)
-            events.push_back(eventFor(Kind::CollisionEnter, pair));
+            events_.push_back(eventFor(Kind::CollisionEnter, pair));
     }
 }
 
 void ContactTracker::dispatch() {
     sortUnique(triggers_);
     sortUnique(touches_);
-    std::vector<Event> events;
-    diffTriggers(events);
-    diffTouches(events);
+    diffTriggers();
+    diffTouches();
     previousTriggers_.swap(triggers_);
     previousTouches_.swap(touches_);
     triggers_.clear();
     touches_.clear();
+    // Sent from a local list: a callback may step the world again.
+    std::vector<Event> events;
+    events.swap(events_);
     for (const Event& event : events) send(event);
+    events.clear();
+    events_.swap(events);
 }
 
 void ContactTracker::send(const Event& event) {

@@ -44,12 +44,13 @@ private:
     static Pair makePair(Collider& a, Collider& b);
     static Event eventFor(Kind kind, const Pair& pair);
     static void sortUnique(std::vector<Pair>& pairs);
-    void diffTriggers(std::vector<Event>& events) const;
-    void diffTouches(std::vector<Event>& events) const;
+    void diffTriggers();
+    void diffTouches();
     static void send(const Event& event);
 
     std::vector<Pair> triggers_, previousTriggers_;
     std::vector<Pair> touches_, previousTouches_;
+    std::vector<Event> events_;   // kept between steps so its room is reused
 };
 
 } // namespace engine

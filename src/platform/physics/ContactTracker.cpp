@@ -21,19 +21,11 @@ void addBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
         if (Behaviour* b = ComponentKind::asBehaviour(*c); b && !c->destroyPending()) out.push_back(b);
 }
 
-// The behaviours of the collider's object and of its rigidbody's object, gathered before any runs.
-std::vector<Behaviour*> receiversOf(const Collider& c) {
-    std::vector<Behaviour*> receivers;
-    addBehaviours(c.gameObject(), receivers);
+// The behaviours of the collider's object and of its rigidbody's object.
+void addReceivers(const Collider& c, std::vector<Behaviour*>& out) {
+    addBehaviours(c.gameObject(), out);
     if (Rigidbody* body = c.attachedRigidbody(); body && &body->gameObject() != &c.gameObject())
-        addBehaviours(body->gameObject(), receivers);
-    return receivers;
-}
-
-template <class Call>
-void notify(const Collider& side, Call call) {
-    for (Behaviour* b : receiversOf(side))
-        if (b->isActiveAndEnabled()) call(*b);
+        addBehaviours(body->gameObject(), out);
 }
 
 Collision collisionWith(Collider& other, Vector3 point, Vector3 normal, Vector3 relativeVelocity) {
@@ -110,6 +102,18 @@ void ContactTracker::dispatch() {
     for (const Event& event : events) send(event);
     events.clear();
     events_.swap(events);
+}
+
+template <class Call>
+void ContactTracker::notify(const Collider& side, Call call) {
+    // Gathered before any runs, on top of what outer sends gathered; read by index as a
+    // callback's own sends may grow the list.
+    size_t first = receivers_.size();
+    addReceivers(side, receivers_);
+    size_t end = receivers_.size();
+    for (size_t i = first; i < end; ++i)
+        if (receivers_[i]->isActiveAndEnabled()) call(*receivers_[i]);
+    receivers_.resize(first);
 }
 
 void ContactTracker::send(const Event& event) {

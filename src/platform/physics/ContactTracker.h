@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 
 // Turns the pairs touching after each step into trigger enter/stay/exit and collision enter
@@ -46,11 +47,13 @@ private:
     static void sortUnique(std::vector<Pair>& pairs);
     void diffTriggers();
     void diffTouches();
-    static void send(const Event& event);
+    template <class Call> void notify(const Collider& side, Call call);
+    void send(const Event& event);
 
     std::vector<Pair> triggers_, previousTriggers_;
     std::vector<Pair> touches_, previousTouches_;
     std::vector<Event> events_;   // kept between steps so its room is reused
+    std::vector<Behaviour*> receivers_;
 };
 
 } // namespace engine

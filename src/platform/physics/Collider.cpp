@@ -4,6 +4,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/ColliderProxy.h"
+#include "platform/physics/ComponentKind.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/RigidbodyProxy.h"
@@ -56,7 +57,7 @@ void Collider::onDestroying() {
 Rigidbody* Collider::attachedRigidbody() const {
     // Placed colliders know their body; the walk up is for the rest.
     if (proxy_->body) return &proxy_->body->rigidbody;
-    return getComponentInParent<Rigidbody>();
+    return ComponentKind::rigidbodyInParent(gameObject());
 }
 
 Bounds Collider::bounds() const {

@@ -21,19 +21,20 @@ enum class Placement { None, BodySolid, BodyTrigger, Static };
 struct ColliderProxy {
     explicit ColliderProxy(Collider& owner) : collider(owner) {}
 
+    // What the contact scan reads for every pair each step comes first, on one cache line.
     Collider& collider;
+    RigidbodyProxy* body = nullptr;
+    uint32_t id = 0;
+    Placement placement = Placement::None;
+    std::unique_ptr<btCollisionObject> object;   // its own object when static or a trigger on a body
     std::unique_ptr<btCollisionShape> shape;
     bool shapeStale = true;
     btVector3 shapeOffset{0.f, 0.f, 0.f};        // collider frame to the shape's own origin
-    std::unique_ptr<btCollisionObject> object;   // its own object when static or a trigger on a body
-    RigidbodyProxy* body = nullptr;
     btTransform offset = btTransform::getIdentity();  // body frame to shape frame
-    Placement placement = Placement::None;
     BulletWorld* world = nullptr;        // set while registered
     bool dirty = false;
     bool retired = false;
     size_t index = 0;
-    uint32_t id = 0;
     Vector3 syncedPosition;      // the Transform pose a static collider was last placed at
     Quaternion syncedRotation;
 };

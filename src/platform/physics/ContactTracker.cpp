@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderProxy.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/ComponentKind.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
@@ -15,18 +16,16 @@ namespace {
 
 bool takesPart(const Collider& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
 
-// The behaviours of the collider's object and of its rigidbody's object, gathered before any runs.
-std::vector<Behaviour*> receiversOf(const Collider& c) {
-    std::vector<Behaviour*> receivers = c.gameObject().getComponents<Behaviour>();
-    if (Rigidbody* body = c.attachedRigidbody(); body && &body->gameObject() != &c.gameObject())
-        for (Behaviour* b : body->gameObject().getComponents<Behaviour>()) receivers.push_back(b);
-    return receivers;
+void addBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
+    for (const auto& c : object.components())
+        if (Behaviour* b = ComponentKind::asBehaviour(*c); b && !c->destroyPending()) out.push_back(b);
 }
 
-template <class Call>
-void notify(const Collider& side, Call call) {
-    for (Behaviour* b : receiversOf(side))
-        if (b->isActiveAndEnabled()) call(*b);
+// The behaviours of the collider's object and of its rigidbody's object.
+void addReceivers(const Collider& c, std::vector<Behaviour*>& out) {
+    addBehaviours(c.gameObject(), out);
+    if (Rigidbody* body = c.attachedRigidbody(); body && &body->gameObject() != &c.gameObject())
+        addBehaviours(body->gameObject(), out);
 }
 
 Collision collisionWith(Collider& other, Vector3 point, Vector3 normal, Vector3 relativeVelocity) {
@@ -61,44 +60,60 @@ void ContactTracker::sortUnique(std::vector<Pair>& pairs) {
                 pairs.end());
 }
 
-void ContactTracker::diffTriggers(std::vector<Event>& events) const {
+void ContactTracker::diffTriggers() {
     auto now = triggers_.begin();
     auto before = previousTriggers_.begin();
     while (now != triggers_.end() || before != previousTriggers_.end()) {
         if (before == previousTriggers_.end() || (now != triggers_.end() && now->key < before->key)) {
-            events.push_back(eventFor(Kind::TriggerEnter, *now));
+            events_.push_back(eventFor(Kind::TriggerEnter, *now));
             ++now;
         } else if (now == triggers_.end() || before->key < now->key) {
-            events.push_back(eventFor(Kind::TriggerExit, *before));
+            events_.push_back(eventFor(Kind::TriggerExit, *before));
             ++before;
         } else {
-            events.push_back(eventFor(Kind::TriggerStay, *now));
+            events_.push_back(eventFor(Kind::TriggerStay, *now));
             ++now;
             ++before;
         }
     }
 }
 
-void ContactTracker::diffTouches(std::vector<Event>& events) const {
+void ContactTracker::diffTouches() {
     auto before = previousTouches_.begin();
     for (const Pair& pair : touches_) {
         while (before != previousTouches_.end() && before->key < pair.key) ++before;
         if (before == previousTouches_.end() || before->key != pair.key)
-            events.push_back(eventFor(Kind::CollisionEnter, pair));
+            events_.push_back(eventFor(Kind::CollisionEnter, pair));
     }
 }
 
 void ContactTracker::dispatch() {
     sortUnique(triggers_);
     sortUnique(touches_);
-    std::vector<Event> events;
-    diffTriggers(events);
-    diffTouches(events);
+    diffTriggers();
+    diffTouches();
     previousTriggers_.swap(triggers_);
     previousTouches_.swap(touches_);
     triggers_.clear();
     touches_.clear();
+    // Sent from a local list: a callback may step the world again.
+    std::vector<Event> events;
+    events.swap(events_);
     for (const Event& event : events) send(event);
+    events.clear();
+    events_.swap(events);
+}
+
+template <class Call>
+void ContactTracker::notify(const Collider& side, Call call) {
+    // Gathered before any runs, on top of what outer sends gathered; read by index as a
+    // callback's own sends may grow the list.
+    size_t first = receivers_.size();
+    addReceivers(side, receivers_);
+    size_t end = receivers_.size();
+    for (size_t i = first; i < end; ++i)
+        if (receivers_[i]->isActiveAndEnabled()) call(*receivers_[i]);
+    receivers_.resize(first);
 }
 
 void ContactTracker::send(const Event& event) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 
 // Turns the pairs touching after each step into trigger enter/stay/exit and collision enter
@@ -44,12 +45,15 @@ private:
     static Pair makePair(Collider& a, Collider& b);
     static Event eventFor(Kind kind, const Pair& pair);
     static void sortUnique(std::vector<Pair>& pairs);
-    void diffTriggers(std::vector<Event>& events) const;
-    void diffTouches(std::vector<Event>& events) const;
-    static void send(const Event& event);
+    void diffTriggers();
+    void diffTouches();
+    template <class Call> void notify(const Collider& side, Call call);
+    void send(const Event& event);
 
     std::vector<Pair> triggers_, previousTriggers_;
     std::vector<Pair> touches_, previousTouches_;
+    std::vector<Event> events_;   // kept between steps so its room is reused
+    std::vector<Behaviour*> receivers_;
 };
 
 } // namespace engine

@@ -139,3 +139,19 @@ TEST_F(Bodies, CollisionEnterReachesColliderAndBodyObjectsOnBothSides) {
 }
 
 } // namespace
+
+TEST_F(Bodies, AttachedRigidbodyIsTheNearestLiveOneUpTheParents) {
+    auto& outer = GameObject::create("outer");
+    Rigidbody& outerBody = outer.addComponent<Rigidbody>();
+    auto& inner = GameObject::create("inner", &outer.transform());
+    auto& shape = GameObject::create("shape", &inner.transform());
+    auto& collider = shape.addComponent<SphereCollider>();
+    EXPECT_EQ(collider.attachedRigidbody(), &outerBody);
+    // Before any step places the collider, the walk up must see a body added on the way.
+    Rigidbody& innerBody = inner.addComponent<Rigidbody>();
+    EXPECT_EQ(collider.attachedRigidbody(), &innerBody);
+    destroy(innerBody);
+    EXPECT_EQ(collider.attachedRigidbody(), &outerBody);
+    auto& loose = GameObject::create("loose").addComponent<BoxCollider>();
+    EXPECT_EQ(loose.attachedRigidbody(), nullptr);
+}

@@ -126,10 +126,13 @@ Sequence FortuneWheelManager::HideCoinsDelta() {
 
 // Counts the cash display from the old amount to the new one over half a second.
 Sequence FortuneWheelManager::UpdateCoinsAmount() {
-    for (float elapsed = 0.f; elapsed < 0.5f; elapsed += Time::deltaTime()) {
+    float elapsed = 0.f;
+    while (elapsed < 0.5f) {
         const float shown = std::floor(
             Mathf::lerp(float(PreviousCoinsAmount), float(CurrentCoinsAmount), elapsed * 2.f));
         setLabel(CurrentCoinsText, floatText(shown));
+        // The step of the frame the pass ran in, before waiting for that frame's end.
+        elapsed += Time::deltaTime();
         co_await endOfFrame();
     }
     PreviousCoinsAmount = CurrentCoinsAmount;

@@ -10,6 +10,7 @@
 using namespace engine;
 
 void LevelLockManager::awake() {
+    takeLockOverlays();
     if (test)
         for (const std::string& key : levelNames) PlayerPrefs::setInt(key, 0);
     level = PlayerPrefs::getInt(StoredKeys::level, 0);
@@ -55,11 +56,17 @@ void LevelLockManager::lockUnlock() {
     }
 }
 
+void LevelLockManager::takeLockOverlays() {
+    for (const Ref<GameObject>& button : buttons) {
+        const bool hasOverlay = button && button->transform().childCount() > 0;
+        lockOverlays.emplace_back(hasOverlay ? &button->transform().getChild(0).gameObject() : nullptr);
+    }
+}
+
 // The overlay goes for good; the button works from now on.
 void LevelLockManager::unlockButton(int i) {
-    GameObject& button = *buttons[size_t(i)];
-    if (button.transform().childCount() > 0) destroy(button.transform().getChild(0).gameObject());
-    if (auto* control = button.getComponent<Button>()) control->interactable = true;
+    if (size_t(i) < lockOverlays.size() && lockOverlays[size_t(i)]) destroy(*lockOverlays[size_t(i)]);
+    if (auto* control = buttons[size_t(i)]->getComponent<Button>()) control->interactable = true;
 }
 
 void LevelLockManager::CalculateStars() {

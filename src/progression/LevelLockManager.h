@@ -44,5 +44,9 @@ public:
 private:
     // The nine flags as read, in level order.
     std::array<int*, 9> readFlags();
+    void takeLockOverlays();
     void unlockButton(int i);
+
+    // Each button's first child as the screen opened: a later refresh must not take the next child.
+    std::vector<engine::Ref<engine::GameObject>> lockOverlays;
 };

@@ -106,6 +106,19 @@ TEST_F(FortuneWheelTest, ASpinTakesTheCostAtOnceAndPaysFourSecondsLater) {
     EXPECT_FALSE(wheel->CoinsDeltaText->gameObject().activeSelf());
 }
 
+TEST_F(FortuneWheelTest, TheCountUpAddsTheStepOfTheFrameEachPassRanIn) {
+    open(10301);
+    engine.tick(0.05f);
+    wheel->TurnWheel();
+    EXPECT_EQ(wheel->CurrentCoinsText->text, "10301");
+    // The pass run at the spin added the 0.05 s step it ran in; the longer frame that follows
+    // counts only from the next pass on.
+    engine.tick(0.2f);
+    EXPECT_EQ(wheel->CurrentCoinsText->text, "10271");
+    engine.runGameSeconds(0.5f);
+    EXPECT_EQ(wheel->CurrentCoinsText->text, "10001");
+}
+
 TEST_F(FortuneWheelTest, TheDiscStopsOnThePickedAngleAndPaysItsSector) {
     open(100000);
     for (int spin = 0; spin < 6; ++spin) {

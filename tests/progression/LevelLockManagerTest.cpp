@@ -113,6 +113,22 @@ TEST_F(LevelSelectionTest, UnlockingRefreshesTheButtonsAfterADelay) {
     EXPECT_TRUE(usable(2));
 }
 
+TEST_F(LevelSelectionTest, ARefreshRemovesOnlyTheLockOverlayAndNotTheNextChild) {
+    PlayerPrefs::setInt(StoredKeys::levelTwo, 1);
+    open();
+    Transform& button = screen->buttons[0]->transform();
+    GameObject::create("label", &button);
+    engine.tick(1.f / 60.f);
+    ASSERT_EQ(button.childCount(), 1);
+    screen->unlockLevels(1);
+    engine.runGameSeconds(0.5f);
+    ASSERT_EQ(button.childCount(), 1);
+    EXPECT_EQ(button.getChild(0).gameObject().name, "label");
+    EXPECT_TRUE(usable(1));
+    EXPECT_TRUE(usable(2));
+    EXPECT_FALSE(hasLock(2));
+}
+
 TEST_F(LevelSelectionTest, TheRefreshWaitsWhileTheClockIsStopped) {
     open();
     screen->unlockLevels(1);

@@ -27,6 +27,8 @@ int DailyReward::prizeIndex() const {
     if (prizes.empty()) return 0;
     const int last = lastClaimDay();
     const int lastPrize = PlayerPrefs::getInt(lastPrizeKey, 0);
+    // A prize list shortened since the last claim has no entry for it: start again at the first.
+    if (lastPrize < 0 || lastPrize >= int(prizes.size())) return 0;
     if (last == today()) return lastPrize;
     const bool streak = last != neverClaimed && today() == last + 1;
     return streak ? (lastPrize + 1) % int(prizes.size()) : 0;

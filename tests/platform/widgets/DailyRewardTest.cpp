@@ -3,6 +3,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,22 @@ TEST_F(DailyRewardTest, AClockSetBackGivesNoSecondClaim) {
     on(11);
     EXPECT_TRUE(reward->claim());
     EXPECT_EQ(cash(), 300);
+}
+
+TEST_F(DailyRewardTest, APrizeListShortenedSinceTheLastClaimStartsAgainAtTheFirst) {
+    for (int day = 1; day <= 3; ++day) {
+        on(day);
+        reward->claim();
+    }
+    reward->prizes = {100, 200};
+    reward->statusText = &GameObject::create("status").addComponent<Text>();
+    reward->gameObject().setActive(false);
+    reward->gameObject().setActive(true);
+    EXPECT_EQ(reward->prizeIndex(), 0);
+    EXPECT_EQ(reward->statusText->text, "Claimed 100 today. Come back tomorrow!");
+    on(4);
+    EXPECT_TRUE(reward->claim());
+    EXPECT_EQ(cash(), 100 + 200 + 300 + 100);
 }
 
 } // namespace

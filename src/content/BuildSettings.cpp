@@ -1,6 +1,7 @@
 #include "content/BuildSettings.h"
 
 #include "content/scenes/FrontEndScenes.h"
+#include "content/scenes/LevelScene.h"
 #include "content/scenes/ProgressionScenes.h"
 
 namespace content {
@@ -18,7 +19,7 @@ engine::BuildSettings buildSettings() {
         {"Garage", buildGarageScene},
         {"levelSelection", buildLevelSelectionScene},
         {"", nullptr},
-        {"level", emptyScene},
+        {"level", buildLevelScene},
         {"shooter", emptyScene},
     };
 }

@@ -1,5 +1,6 @@
 #include "mission/TruckSwitchManager.h"
 
+#include "actors/FlightView.h"
 #include "mission/StoredKeys.h"
 #include "platform/core/Statics.h"
 #include "platform/flight/AeroplaneController.h"
@@ -51,6 +52,7 @@ void TruckSwitchManager::switchManager(int carNumber) {
 // Stays inactive here: placement activates it once it stands on its spawn point.
 void TruckSwitchManager::makeCurrent(const properties& entry) {
     currentTruck = entry.player;
+    if (FlightView* view = mCamera ? mCamera->getComponent<FlightView>() : nullptr) view->Target = currentTruck;
     if (!testing) applyPaintAndStats(entry);
     if (mMapController && currentTruck) mMapController->target = &currentTruck->transform();
 }

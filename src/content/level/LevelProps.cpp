@@ -1,0 +1,209 @@
+#include "content/level/LevelProps.h"
+
+#include "content/AircraftCatalogue.h"
+#include "content/LevelDesigns.h"
+#include "content/Terrain.h"
+#include "content/WorldLayout.h"
+#include "content/art/AircraftMesh.h"
+#include "content/art/GateMesh.h"
+#include "content/art/RingMesh.h"
+#include "mission/HOW_MANY_OBJECT_HERE.h"
+#include "mission/MyWayPoint.h"
+#include "mission/RaceCheckPoint.h"
+#include "mission/checkPoint.h"
+#include "mission/landingCollider.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/widgets/MapMarker.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr float ringRadius = 14.f;
+constexpr float gateWidth = 44.f;
+constexpr float gateOpening = 40.f;  // height of the counted part of a gate around its centre
+constexpr Color ringColour{1.f, 0.78f, 0.15f, 0.85f};
+constexpr Color gateColour = Color::rgb8(236, 70, 52);
+constexpr Color passedGateColour = Color::rgb8(70, 210, 90);
+constexpr Color targetColour = Color::rgb8(220, 40, 40);
+
+MaterialPtr material(const std::string& name, Color color, bool glowing = false) {
+    auto made = std::make_shared<Material>();
+    made->name = name;
+    made->color = color;
+    made->unlit = glowing;
+    made->transparent = color.a < 1.f;
+    return made;
+}
+
+GameObject& child(GameObject& parent, const std::string& name, Vector3 position, float heading = 0.f) {
+    auto& object = GameObject::create(name, &parent.transform());
+    object.transform().setPositionAndRotation(position, Quaternion::euler(0.f, heading, 0.f));
+    return object;
+}
+
+void show(GameObject& object, MeshPtr mesh, MaterialPtr look) {
+    auto& renderer = object.addComponent<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.material = std::move(look);
+}
+
+void mark(GameObject& object, Color color) { object.addComponent<MapMarker>().color = color; }
+
+float headingFrom(Vector3 from, Vector3 to) {
+    return std::atan2(to.x - from.x, to.z - from.z) * Mathf::Rad2Deg;
+}
+
+// Rings in a chain: passing one wakes the next; only the first is up at the start.
+void checkpoints(GameObject& group, const LevelDesign& level) {
+    auto ring = RingMesh::build(ringRadius, 1.4f);
+    auto look = material("checkpoint", ringColour, true);
+    std::vector<GameObject*> chain;
+    Vector3 previous = level.spawn.position;
+    for (size_t k = 0; k < level.checkpoints.size(); ++k) {
+        Vector3 at = level.checkpoints[k];
+        auto& object = child(group, "Checkpoint" + std::to_string(k + 1), at, headingFrom(previous, at));
+        previous = at;
+        show(object, ring, look);
+        auto& trigger = object.addComponent<SphereCollider>();
+        trigger.setRadius(ringRadius + 4.f);
+        trigger.setTrigger(true);
+        auto& passage = object.addComponent<checkPoint>();
+        passage.playerTag = "Player";
+        passage.IsLastCheckPoint = k + 1 == level.checkpoints.size() && level.lastCheckpointEndsLevel();
+        mark(object, ringColour);
+        if (!chain.empty()) chain.back()->getComponent<checkPoint>()->nextActiveObject = object;
+        chain.push_back(&object);
+    }
+    for (size_t k = 1; k < chain.size(); ++k) chain[k]->setActive(false);
+}
+
+// The rival: a painted model flying the loop, with a kinematic body so the gates feel it pass.
+void opponent(GameObject& group, const LevelDesign::RaceCourse& race) {
+    auto& loop = child(group, "OpponentLoop", {});
+    auto& rival = child(group, "Opponent", race.opponentStart, headingFrom(race.opponentStart, race.opponentLoop.front()));
+    rival.tag = "Enemy";
+    show(rival, AircraftMesh::build(aircraftCatalogue()[1].shape), material("opponent", Color::rgb8(200, 30, 36)));
+    rival.addComponent<Rigidbody>().setKinematic(true);
+    rival.addComponent<SphereCollider>().setRadius(5.f);
+    auto& mover = rival.addComponent<MyWayPoint>();
+    mover.speed = race.opponentSpeed;
+    mover.direction = Vector3::forward();
+    mover.miniDistance = 25.f;
+    for (size_t k = 0; k < race.opponentLoop.size(); ++k)
+        mover.points.emplace_back(child(loop, "Point" + std::to_string(k + 1), race.opponentLoop[k]).transform());
+    mark(rival, Color::rgb8(200, 30, 36));
+}
+
+void raceGates(GameObject& group, const LevelDesign::RaceCourse& race, GameObject& wrongGateHint) {
+    auto look = material("gate", gateColour);
+    for (size_t k = 0; k < race.gates.size(); ++k) {
+        const auto& pose = race.gates[k];
+        float ground = Terrain::heightAt(pose.position.x, pose.position.z);
+        float aboveGround = pose.position.y - ground;
+        auto& gate = child(group, "Gate" + std::to_string(k + 1), {pose.position.x, ground, pose.position.z},
+                           pose.headingDegrees);
+        auto& body = child(gate, "Body", gate.transform().position(), pose.headingDegrees);
+        show(body, GateMesh::build(gateWidth, aboveGround + gateOpening * 0.5f), look);
+        auto& trigger = gate.addComponent<BoxCollider>();
+        trigger.setSize({gateWidth - 3.f, gateOpening, 14.f});
+        trigger.setCenter({0.f, aboveGround, 0.f});
+        trigger.setTrigger(true);
+        auto& passage = gate.addComponent<RaceCheckPoint>();
+        // Numbered from -1 so the first gate is in order with nothing passed.
+        passage.myCheckPointIndex = int(k) - 1;
+        passage.maxRacePoint = int(race.gates.size());
+        passage.playerTag = "Player";
+        passage.enemyTag = "Enemy";
+        passage.indication = wrongGateHint;
+        passage.myCubeCollider = body;
+        passage.changeColor = passedGateColour;
+        mark(gate, gateColour);
+    }
+    opponent(group, race);
+}
+
+void landingZone(GameObject& group) {
+    const auto& runway = WorldLayout::ridgeField;
+    auto& zone = child(group, "LandingZone", runway.centre);
+    auto& trigger = zone.addComponent<BoxCollider>();
+    trigger.setSize({runway.width, 8.f, runway.length});
+    trigger.setCenter({0.f, 4.f, 0.f});
+    trigger.setTrigger(true);
+    zone.addComponent<landingCollider>().rv = 3.f;
+    mark(zone, Color::rgb8(80, 200, 255));
+}
+
+// Marked for the attack work: depots on the ground and fighters circling their posts.
+void combatTargets(GameObject& group, const LevelDesign& level) {
+    auto tank = Mesh::cylinder(7.f, 9.f, 14);
+    auto depotLook = material("depot", Color::rgb8(150, 150, 140));
+    for (size_t k = 0; k < level.groundTargets.size(); ++k) {
+        Vector3 at = level.groundTargets[k];
+        at.y = Terrain::heightAt(at.x, at.z) + 4.5f;
+        auto& depot = child(group, "Target" + std::to_string(k + 1), at);
+        show(depot, tank, depotLook);
+        depot.addComponent<BoxCollider>().setSize({14.f, 9.f, 14.f});
+        mark(depot, targetColour);
+    }
+    auto fighter = AircraftMesh::build(aircraftCatalogue().back().shape);
+    auto fighterLook = material("enemyFighter", Color::rgb8(70, 60, 60));
+    for (size_t k = 0; k < level.enemyAircraft.size(); ++k) {
+        Vector3 post = level.enemyAircraft[k];
+        auto& patrol = child(group, "Patrol" + std::to_string(k + 1), post);
+        auto& enemy = child(group, "EnemyFighter" + std::to_string(k + 1), post + Vector3{300.f, 0.f, 0.f});
+        enemy.tag = "Enemy";
+        show(enemy, fighter, fighterLook);
+        enemy.addComponent<Rigidbody>().setKinematic(true);
+        enemy.addComponent<SphereCollider>().setRadius(6.f);
+        auto& mover = enemy.addComponent<MyWayPoint>();
+        mover.speed = 30.f;
+        mover.direction = Vector3::forward();
+        mover.miniDistance = 40.f;
+        for (int corner = 0; corner < 4; ++corner) {
+            float angle = float(corner) * 90.f * Mathf::Deg2Rad;
+            Vector3 offset{300.f * std::cos(angle), 0.f, 300.f * std::sin(angle)};
+            mover.points.emplace_back(child(patrol, "Point" + std::to_string(corner + 1), post + offset).transform());
+        }
+        mark(enemy, targetColour);
+    }
+}
+
+GameObject& propGroup(int index, const LevelDesign& level, GameObject& wrongGateHint) {
+    auto& group = GameObject::create("Level" + std::to_string(index + 1));
+    group.addComponent<HOW_MANY_OBJECT_HERE>().maxObjective = level.objectiveCount();
+    checkpoints(group, level);
+    if (!level.race.gates.empty()) raceGates(group, level.race, wrongGateHint);
+    if (level.landing) landingZone(group);
+    combatTargets(group, level);
+    group.setActive(false);
+    return group;
+}
+
+} // namespace
+
+namespace LevelProps {
+
+Layout build(GameObject& wrongGateHint) {
+    Layout layout;
+    auto& spawns = GameObject::create("SpawnPoints");
+    const auto& levels = levelDesigns();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const auto& spawn = levels[i].spawn;
+        layout.spawnPoints.emplace_back(
+            child(spawns, "Spawn" + std::to_string(i + 1), spawn.position, spawn.headingDegrees));
+        layout.groups.emplace_back(propGroup(int(i), levels[i], wrongGateHint));
+    }
+    return layout;
+}
+
+} // namespace LevelProps

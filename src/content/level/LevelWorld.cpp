@@ -1,0 +1,115 @@
+#include "content/level/LevelWorld.h"
+
+#include "content/Terrain.h"
+#include "content/WorldLayout.h"
+#include "content/art/BuildingMesh.h"
+#include "content/art/RunwayMesh.h"
+#include "content/art/TerrainMesh.h"
+#include "content/art/TreeMesh.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/GroundCollider.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+MaterialPtr material(const std::string& name, Color color = Color::white()) {
+    auto made = std::make_shared<Material>();
+    made->name = name;
+    made->color = color;
+    return made;
+}
+
+GameObject& scenery(const std::string& name, Transform& parent, MeshPtr mesh, MaterialPtr look, Vector3 position,
+                    float heading = 0.f) {
+    auto& object = GameObject::create(name, &parent);
+    object.transform().setPositionAndRotation(position, Quaternion::euler(0.f, heading, 0.f));
+    auto& renderer = object.addComponent<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.material = std::move(look);
+    return object;
+}
+
+void skyAndSun() {
+    RenderSettings::skyTopColor = Color::rgb8(58, 112, 196);
+    RenderSettings::skyHorizonColor = Color::rgb8(190, 214, 236);
+    RenderSettings::fogColor = Color::rgb8(196, 214, 232);
+    RenderSettings::fogDensity = 0.00018f;
+    RenderSettings::fogEnabled = true;
+    RenderSettings::ambientColor = Color::rgb8(120, 130, 150);
+    auto& sun = GameObject::create("Sun");
+    sun.transform().setEulerAngles({48.f, -35.f, 0.f});
+    auto& light = sun.addComponent<Light>();
+    light.color = Color::rgb8(255, 246, 226);
+    light.intensity = 1.1f;
+}
+
+void terrain(Transform& world) {
+    std::vector<float> heights = TerrainMesh::heights();
+    auto& ground = scenery("Terrain", world, TerrainMesh::build(heights), material("terrain"), TerrainMesh::origin());
+    ground.addComponent<GroundCollider>().setHeightField(Terrain::gridColumns, Terrain::gridColumns, Terrain::cellSize,
+                                                          std::move(heights));
+}
+
+// A runway with a hangar row and a tower to its east.
+void airfield(Transform& world, const std::string& name, const WorldLayout::Runway& runway) {
+    auto& field = GameObject::create(name, &world);
+    field.transform().setPosition(runway.centre);
+    scenery("Runway", field.transform(), RunwayMesh::build(runway.length, runway.width), material("runway"),
+            runway.centre + Vector3{0.f, 0.02f, 0.f});
+    auto hangar = BuildingMesh::hangar();
+    auto walls = material("building");
+    for (int i = 0; i < 3; ++i) {
+        Vector3 at = runway.centre + Vector3{runway.width * 0.5f + 90.f, 0.f, -120.f + float(i) * 48.f};
+        auto& shed = scenery("Hangar" + std::to_string(i + 1), field.transform(), hangar, walls, at);
+        shed.addComponent<BoxCollider>().setSize({30.f, 16.f, 40.f});
+        shed.getComponent<BoxCollider>()->setCenter({0.f, 8.f, 0.f});
+    }
+    Vector3 towerAt = runway.centre + Vector3{runway.width * 0.5f + 80.f, 0.f, 120.f};
+    scenery("Tower", field.transform(), BuildingMesh::tower(), walls, towerAt);
+}
+
+// Trees scattered over the farmland, clear of the runways, in a few merged groves.
+void trees(Transform& world) {
+    // Its own generator: the same forest every load, whatever the game's Random does.
+    std::mt19937 generator(2024);
+    auto range = [&generator](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(generator); };
+    constexpr int groves = 6, treesPerGrove = 120;
+    for (int g = 0; g < groves; ++g) {
+        std::vector<Vector3> feet;
+        std::vector<float> heights;
+        float centreX = range(-2500.f, 3500.f), centreZ = range(-1500.f, 4500.f);
+        for (int attempt = 0; attempt < treesPerGrove * 20 && int(feet.size()) < treesPerGrove; ++attempt) {
+            float x = centreX + range(-450.f, 450.f), z = centreZ + range(-450.f, 450.f);
+            float ground = Terrain::heightAt(x, z);
+            // Only on the rolling farmland: not on the flat airfields nor up the hills.
+            if (std::abs(ground) < 0.05f || ground > 60.f) continue;
+            feet.push_back({x, ground, z});
+            heights.push_back(range(7.f, 15.f));
+        }
+        scenery("Grove" + std::to_string(g + 1), world, TreeMesh::grove(feet, heights), material("trees"), {});
+    }
+}
+
+} // namespace
+
+namespace LevelWorld {
+
+void build() {
+    skyAndSun();
+    auto& world = GameObject::create("World");
+    terrain(world.transform());
+    airfield(world.transform(), "HomeField", WorldLayout::homeField);
+    airfield(world.transform(), "RidgeField", WorldLayout::ridgeField);
+    trees(world.transform());
+}
+
+} // namespace LevelWorld

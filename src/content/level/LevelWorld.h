@@ -1,0 +1,9 @@
+#pragma once
+
+// The fixed world around every level: sky, fog and sun, the terrain with its
+// ground collider, both airfields with their buildings, and the valley's trees.
+namespace LevelWorld {
+
+void build();
+
+} // namespace LevelWorld

@@ -1,0 +1,151 @@
+#include "content/scenes/LevelScene.h"
+
+#include "actors/FlightView.h"
+#include "content/LevelDesigns.h"
+#include "content/audio/GameSounds.h"
+#include "content/level/LevelAircraft.h"
+#include "content/level/LevelAssets.h"
+#include "content/level/LevelMenus.h"
+#include "content/level/LevelOpening.h"
+#include "content/level/LevelProps.h"
+#include "content/level/LevelSounds.h"
+#include "content/level/LevelWorld.h"
+#include "content/level/MiniMapView.h"
+#include "content/level/PauseKey.h"
+#include "content/level/StarEffects.h"
+#include "content/level/TimesUpWatch.h"
+#include "mission/GameManager.h"
+#include "mission/PlayerPositionManager.h"
+#include "mission/TimeManager.h"
+#include "mission/TruckSwitchManager.h"
+#include "mission/gameEmpire.h"
+#include "mission/vfxController.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/widgets/MiniMap.h"
+
+using namespace engine;
+
+namespace {
+
+// The effect camera looks up into empty sky far above the world, so it draws nothing
+// of the scene over the end-of-level camera, only the effects in front of it.
+constexpr Vector3 effectCameraPosition{0.f, 4000.f, 0.f};
+
+AudioSource& quietSource(GameObject& object, AudioClipPtr clip) {
+    auto& source = object.addComponent<AudioSource>();
+    source.clip = std::move(clip);
+    source.playOnAwake = false;
+    return source;
+}
+
+GameObject& chaseCamera() {
+    auto& rig = GameObject::create("mCamera");
+    rig.tag = "MainCamera";
+    const auto& spawn = levelDesigns().front().spawn.position;
+    rig.transform().setPosition(spawn + Vector3{0.f, 6.f, -14.f});
+    auto& camera = rig.addComponent<Camera>();
+    camera.farClipPlane = 6000.f;
+    camera.nearClipPlane = 0.5f;
+    rig.addComponent<AudioListener>();
+    rig.addComponent<FlightView>();
+    return rig;
+}
+
+Camera& effectCamera() {
+    auto& object = GameObject::create("VfxCamera");
+    object.transform().setPositionAndRotation(effectCameraPosition, Quaternion::euler(-90.f, 0.f, 0.f));
+    auto& camera = object.addComponent<Camera>();
+    camera.depth = 1.f;
+    camera.clearFlags = CameraClearFlags::DepthOnly;
+    object.setActive(false);
+    return camera;
+}
+
+vfxController& starEffects(my::GameManager& manager) {
+    auto& controller = GameObject::create("VfxController").addComponent<vfxController>();
+    StarEffects::fill(controller, effectCameraPosition);
+    manager.mvfxController = controller;
+    manager.currentStarImage = 0;
+    manager.currentStarFx = 0;
+    manager.currentBgFx = 1;
+    return controller;
+}
+
+my::GameManager& levelController() {
+    auto& object = GameObject::create("GameManager");
+    auto& manager = object.addComponent<my::GameManager>();
+    quietSource(object, content::GameSounds::coinTick());
+    manager.IsWithReviveSystem = true;
+    manager.coinEnd = true;  // the coin tick waits for the complete screen's count-up
+    manager.howManyLevels = int(levelDesigns().size());
+    manager.heightOffSet = {0.f, 1.f, 0.f};
+    manager.forceStarting = 50.f;
+    manager.playerData = LevelAssets::vehicles();
+    for (const auto& level : levelDesigns()) {
+        manager.levelCash.push_back(level.cash);
+        manager.levelNames.push_back(level.starKey);
+    }
+    object.addComponent<TimesUpWatch>();
+    object.addComponent<LevelOpening>();
+    return manager;
+}
+
+void countdown(const LevelMenus::Screens& screens, std::shared_ptr<const gameEmpire> empire) {
+    auto& object = GameObject::create("TimeManager");
+    auto& clock = object.addComponent<TimeManager>();
+    clock.mgameEmpire = std::move(empire);
+    clock.timeText = screens.clock;
+    clock.tickSound = quietSource(object, content::GameSounds::countdownTick());
+    clock.tickSoundStartAt = 30.f;
+}
+
+void checkSound() {
+    auto& object = GameObject::create("CheckSound");
+    object.tag = "checkSound";
+    quietSource(object, LevelSounds::checkpointChime());
+}
+
+void levelSetup(const LevelMenus::Screens& screens, GameObject& rig) {
+    auto& managers = GameObject::create("LevelManagers");
+    auto& trucks = managers.addComponent<TruckSwitchManager>();
+    trucks.players = LevelAircraft::build(rig, *screens.throttle);
+    trucks.mCamera = rig;
+    trucks.healthSlider = screens.health;
+    auto& mapObject = GameObject::create("MiniMap");
+    auto& map = mapObject.addComponent<MiniMap>();
+    map.range = 1500.f;
+    mapObject.addComponent<MiniMapView>().map = map;
+    trucks.mMapController = map;
+
+    auto& placement = managers.addComponent<PlayerPositionManager>();
+    LevelProps::Layout layout = LevelProps::build(*screens.wrongGateHint);
+    placement.playerPositions = layout.spawnPoints;
+    placement.levelItems = layout.groups;
+    placement.blockOut = screens.blockOut;
+}
+
+} // namespace
+
+namespace content {
+
+void buildLevelScene() {
+    LevelWorld::build();
+    auto empire = LevelAssets::empire();
+    my::GameManager& manager = levelController();
+    LevelMenus::Screens screens = LevelMenus::build(manager, empire);
+    manager.gameObject().addComponent<PauseKey>().pauseMenu = screens.pauseMenu;
+    GameObject& rig = chaseCamera();
+    manager.mainCamera = *rig.getComponent<Camera>();
+    manager.vfxCamera = effectCamera();
+    starEffects(manager);
+    countdown(screens, empire);
+    checkSound();
+    levelSetup(screens, rig);
+}
+
+} // namespace content

@@ -18,6 +18,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/widgets/DailyReward.h"
@@ -53,6 +54,7 @@ GameObject& buildLoadingOverlay(GameObject& canvas) {
 
 void buildCarousel(GameObject& parent) {
     auto& carousel = UiKit::panel(parent, "Carousel", {330.f, 40.f}, {480.f, 220.f});
+    carousel.addComponent<RectMask>();  // the pages beside the current one stay hidden
     auto& content = GameObject::create("Content", &carousel.transform());
     auto& snap = carousel.addComponent<ScrollSnap>();
     snap.content = &content.addComponent<RectTransform>();

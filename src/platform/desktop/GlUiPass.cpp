@@ -44,6 +44,20 @@ GlTextCache::LineAlign lineAlign(TextAnchor anchor) {
     default: return GlTextCache::LineAlign::Right;
     }
 }
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Whole pixels covering the clip, so an edge pixel the clip only touches still shows.
+void scissor(const std::optional<Rect>& clip) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto x = GLint(std::floor(clip->x)), y = GLint(std::floor(clip->y));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, GLsizei(std::ceil(clip->xMax())) - x, GLsizei(std::ceil(clip->yMax())) - y);
+}
 } // namespace
 
 GlUiPass::GlUiPass(GlTextureCache& textures) : textures_(textures), shader_("ui", vertexSource, fragmentSource) {
@@ -78,12 +92,15 @@ void GlUiPass::draw(const std::vector<UiDrawItem>* items, const std::vector<GuiC
     batches_.clear();
     if (items)
         for (const UiDrawItem& item : *items) addItem(item);
+    clip_.reset();
     if (commands)
         for (const GuiCommand& command : *commands) addCommand(command, height);
     flush(width, height);
 }
 
 void GlUiPass::addItem(const UiDrawItem& item) {
+    clip_ = item.clip;
+    if (clip_ && !overlaps(item.rect, *clip_)) return;
     if (item.kind == UiDrawItem::Kind::Text) {
         // Font sizes are in reference pixels, like the rects before canvas scaling.
         float scale = item.canvas ? item.canvas->scaleFactor() : 1.f;
@@ -142,8 +159,8 @@ void GlUiPass::addQuad(Rect rect, Uv uv, Color color, GLuint texture) {
         {{rect.x, rect.yMax()}, {uv.u0, uv.v1}, {c[0], c[1], c[2], c[3]}},
     };
     for (int index : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[index]);
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, GLint(vertices_.size() - 6), 0});
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_)
+        batches_.push_back({texture, clip_, GLint(vertices_.size() - 6), 0});
     batches_.back().count += 6;
 }
 
@@ -163,9 +180,11 @@ void GlUiPass::flush(int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches_) {
+        scissor(batch.clip);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glBindSampler(0, 0);
     glDisable(GL_BLEND);

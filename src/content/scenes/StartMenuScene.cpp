@@ -1,5 +1,6 @@
 #include "content/OutwardLinks.h"
 #include "content/scenes/FrontEndScenes.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/PersistentObjects.h"
 #include "content/scenes/UiKit.h"
 #include "frontend/ChangeMyScreen.h"
@@ -79,7 +80,7 @@ GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
         UiKit::label(panel, name + "Label", key, {-380.f, y}, {160.f, 50.f}, 28);
         auto& object = GameObject::create(name, &panel.transform());
         object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-250.f, y}, {70.f, 50.f});
-        object.addComponent<Image>().color = UiKit::quietButtonColor;
+        UiKit::rounded(object.addComponent<Image>()).color = UiKit::quietButtonColor;
         auto& control = object.addComponent<Toggle>();
         auto& manager = object.addComponent<toggleManager>();
         manager.toggleName = key;
@@ -112,7 +113,7 @@ GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
     UiKit::label(panel, "DifficultyLabel", "Difficulty", {-380.f, -40.f}, {160.f, 50.f}, 28);
     auto& difficultyObject = GameObject::create("DifficultyDropdown", &panel.transform());
     difficultyObject.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-140.f, -40.f}, {280.f, 50.f});
-    difficultyObject.addComponent<Image>().color = UiKit::quietButtonColor;
+    UiKit::rounded(difficultyObject.addComponent<Image>()).color = UiKit::quietButtonColor;
     auto& difficulty = difficultyObject.addComponent<Dropdown>();
     difficulty.options = {"Easy", "Medium", "Hard"};
     difficulty.captionText = &UiKit::label(difficultyObject, "Caption", "Easy", {}, {280.f, 50.f}, 26);
@@ -219,6 +220,7 @@ void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextSc
 
 void buildStartMenuScene() {
     buildPersistentObjects();
+    MenuBackdrop::build();
     auto& canvas = UiKit::canvas();
     auto& menu = GameObject::create("MainMenu").addComponent<MainManueController>();
     menu.MoreGamesURL = std::string(OutwardLinks::moreGames);
@@ -227,6 +229,7 @@ void buildStartMenuScene() {
     auto& scenes = menu.gameObject().addComponent<loadNextScene>();
 
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");
+    mainPanel.getComponent<Image>()->color = Color::clear();  // the backdrop shows through
     buildMainPanel(mainPanel, menu, scenes);
     menu.CurrentPanel = &mainPanel;
     menu.NextPanel = &buildLoadingOverlay(canvas);

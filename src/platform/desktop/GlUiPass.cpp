@@ -107,6 +107,10 @@ void GlUiPass::addItem(const UiDrawItem& item) {
         addText(item.rect, item.color, item.text, int(std::lround(float(item.fontSize) * scale)), item.alignment);
         return;
     }
+    if (item.imageType == ImageType::Sliced && item.sprite && item.sprite->border > 0.f && item.sprite->texture) {
+        addSliced(item.rect, item.color, *item.sprite, item.canvas ? item.canvas->scaleFactor() : 1.f);
+        return;
+    }
     float fill = item.imageType == ImageType::Filled ? std::clamp(item.fillAmount, 0.f, 1.f) : 1.f;
     addImage(item.rect, item.color, item.sprite, item.texture, fill);
 }
@@ -136,6 +140,23 @@ void GlUiPass::addImage(Rect rect, Color color, const SpritePtr& sprite, const T
     rect.width *= fill;
     uv.u1 = uv.u0 + (uv.u1 - uv.u0) * fill;
     addQuad(rect, uv, color, textures_.get(source));
+}
+
+void GlUiPass::addSliced(Rect rect, Color color, const Sprite& sprite, float scale) {
+    if (color.a <= 0.f) return;
+    const float w = float(sprite.texture->width()), h = float(sprite.texture->height());
+    const Rect& area = sprite.rect;
+    // The corners shrink together on a rect too small for them.
+    const float corner = std::min({sprite.border * scale, rect.width * 0.5f, rect.height * 0.5f});
+    const float xs[4] = {rect.x, rect.x + corner, rect.xMax() - corner, rect.xMax()};
+    const float ys[4] = {rect.y, rect.y + corner, rect.yMax() - corner, rect.yMax()};
+    const float us[4] = {area.x / w, (area.x + sprite.border) / w, (area.xMax() - sprite.border) / w, area.xMax() / w};
+    const float vs[4] = {area.y / h, (area.y + sprite.border) / h, (area.yMax() - sprite.border) / h, area.yMax() / h};
+    const GLuint texture = textures_.get(sprite.texture);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            addQuad({xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
+                    {us[col], vs[row], us[col + 1], vs[row + 1]}, color, texture);
 }
 
 void GlUiPass::addText(Rect rect, Color color, const std::string& text, int pixelSize, TextAnchor alignment) {

@@ -49,6 +49,7 @@ private:
     void addItem(const UiDrawItem& item);
     void addCommand(const GuiCommand& command, int height);
     void addImage(Rect rect, Color color, const SpritePtr& sprite, const TexturePtr& texture, float fill);
+    void addSliced(Rect rect, Color color, const Sprite& sprite, float scale);
     void addText(Rect rect, Color color, const std::string& text, int pixelSize, TextAnchor alignment);
     void addQuad(Rect rect, Uv uv, Color color, GLuint texture);
     void flush(int width, int height);

@@ -55,6 +55,8 @@ void skyAndSun() {
 void terrain(Transform& world) {
     std::vector<float> heights = TerrainMesh::heights();
     auto& ground = scenery("Terrain", world, TerrainMesh::build(heights), material("terrain"), TerrainMesh::origin());
+    // The rolling ground shades itself by its normals; drawing all of it into the shadow map costs more than it shows.
+    ground.getComponent<MeshRenderer>()->castShadows = false;
     ground.addComponent<GroundCollider>().setHeightField(Terrain::gridColumns, Terrain::gridColumns, Terrain::cellSize,
                                                           std::move(heights));
 }

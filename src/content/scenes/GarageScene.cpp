@@ -70,7 +70,7 @@ Vehicle buildModel(const AircraftDesign& design, oribit::myOrbit& orbit) {
     auto& marker = model.addComponent<myCamPosition>();
     marker.myOrbit = &orbit;
     // Far enough that the wings stay clear of the aircraft list and the upgrade panel.
-    marker.distance = design.shape.wingSpan * 1.75f;
+    marker.distance = design.shape.wingSpan * 1.6f;
     marker.height = design.shape.wingSpan * 0.35f;
     model.setActive(false);
 

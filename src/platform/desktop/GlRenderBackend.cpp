@@ -16,6 +16,8 @@ DesktopQuality DesktopQuality::forLevel(int level, int levelCount, const Quality
 }
 
 namespace {
+constexpr float softwareResolutionShare = 0.85f;
+
 // Mesa's CPU rasterisers: every extra sample is paid for on the processor.
 bool softwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -34,8 +36,12 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     const int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
     quality_ = DesktopQuality::forLevel(QualitySettings::getQualityLevel(), QualitySettings::levelCount(),
                                         frame.quality);
-    // Multisampling would more than double a software frame; the scene goes without it there.
-    if (softwareGl_) quality_.samples = 0;
+    // A software renderer pays for every pixel on the processor: no multisampling, and a
+    // slightly smaller 3D picture under the full-resolution UI.
+    if (softwareGl_) {
+        quality_.samples = 0;
+        quality_.resolutionScale *= softwareResolutionShare;
+    }
     const int sceneWidth = std::max(1, int(std::lround(float(width) * quality_.resolutionScale)));
     const int sceneHeight = std::max(1, int(std::lround(float(height) * quality_.resolutionScale)));
     target_.prepare(sceneWidth, sceneHeight, quality_.samples);

@@ -1,9 +1,18 @@
-// Frame time of the desktop renderer on a scene of many meshes at 1280x720.
-// Needs a display: xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/frame_bench
+// Frame times of the desktop renderer at 1280x720: the first level in flight as the
+// player sees it, the time from opening the window to its first frame, and a grid
+// of many meshes for how the renderer scales.
+// Needs a display: LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/frame_bench
+#include "content/AircraftCatalogue.h"
+#include "content/BuildSettings.h"
+#include "content/LevelDesigns.h"
+#include "mission/PlayerPositionManager.h"
+#include "mission/TruckSwitchManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/flight/FlightAutopilot.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -11,6 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -26,9 +36,34 @@ using namespace engine;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+double percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    size_t index = std::min(values.size() - 1, size_t(share * double(values.size())));
+    return values[index];
+}
+
+// Times each window frame (the engine's frame and the GPU's work, not the swap).
+void timeFrames(benchmark::State& state, DesktopWindow& window, Engine& engine) {
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        window.playFrame(engine);
+        glFinish();
+        auto end = Clock::now();
+        window.show();
+        double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        milliseconds.push_back(seconds * 1000.0);
+    }
+    state.counters["median_ms"] = percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+}
+
 // A grid of boxes, spheres and cylinders in a few dozen materials, a sun, a
 // camera above it looking across, and a line of HUD text.
-void buildScene(int columns) {
+void buildGrid(int columns) {
     GameObject::create("Sun").addComponent<Light>();
     GameObject::find("Sun")->transform().setEulerAngles({50.f, -30.f, 0.f});
     std::vector<MeshPtr> meshes{Mesh::box({2.f, 2.f, 2.f}), Mesh::sphere(1.2f, 16), Mesh::cylinder(1.f, 3.f, 16)};
@@ -60,44 +95,85 @@ void buildScene(int columns) {
     label.addComponent<Text>().text = "frame bench";
 }
 
-double percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    size_t index = std::min(values.size() - 1, size_t(share * double(values.size())));
-    return values[index];
-}
-
 void BM_Frame(benchmark::State& state) {
     const int columns = int(state.range(0));
     DesktopWindow window("frame bench", 1280, 720);
     Engine engine;
     engine.openEmptyScene("bench");
     QualitySettings::setQualityLevel(int(state.range(1)));
-    buildScene(columns);
+    buildGrid(columns);
     window.attach(engine);
     // Warm the caches: meshes, textures and text reach the GPU in the first frames.
     for (int i = 0; i < 10; ++i) {
         window.playFrame(engine);
         window.show();
     }
-    std::vector<double> milliseconds;
+    timeFrames(state, window, engine);
+    state.counters["meshes"] = double(columns * columns);
+}
+
+// Level one with the first aircraft, as the hangar hands it over.
+void openFirstLevel(Engine& engine) {
+    const AircraftDesign& starter = aircraftCatalogue().front();
+    TruckSwitchManager::POWER = starter.power;
+    TruckSwitchManager::SPEED = starter.speed;
+    TruckSwitchManager::DAMAGE = starter.damage;
+    PlayerPositionManager::currentLevel = 0;
+    engine.loadSceneNow(SceneManager::buildIndexOf("level"));
+}
+
+// The level flown by the autopilot towards its first checkpoint, at a quality level
+// (-1: the game's default).
+void BM_LevelInFlight(benchmark::State& state) {
+    DesktopWindow window("frame bench", 1280, 720);
+    Engine engine(content::buildSettings());
+    if (state.range(0) >= 0) QualitySettings::setQualityLevel(int(state.range(0)));
+    openFirstLevel(engine);
+    // Through the briefing and the take-off without drawing, so only flight is timed.
+    engine.runGameSeconds(4.f);
+    auto* ok = GameObject::find("Canvas/ObjectiveMenu/OkButton");
+    if (!ok || !engine.system<EventSystem>().press(*ok)) {
+        state.SkipWithError("the briefing has no OK to press");
+        return;
+    }
+    engine.runFrames(3);
+    auto& pilot = TruckSwitchManager::instance->currentTruck->addComponent<FlightAutopilot>();
+    pilot.flyTowards(levelDesigns().front().checkpoints.front(), 30.f);
+    engine.runGameSeconds(20.f, 1.f / 30.f);
+    window.attach(engine);
+    for (int i = 0; i < 10; ++i) {
+        window.playFrame(engine);
+        window.show();
+    }
+    timeFrames(state, window, engine);
+    state.counters["quality"] = double(QualitySettings::getQualityLevel());
+}
+
+// From opening the window to the first frame on it: the scene built and drawn once.
+void BM_FirstFrame(benchmark::State& state) {
+    const bool level = state.range(0) == 1;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+        auto start = Clock::now();
+        DesktopWindow window("frame bench", 1280, 720);
+        Engine engine(content::buildSettings());
+        if (level)
+            openFirstLevel(engine);
+        else
+            engine.loadSceneNow(SceneManager::buildIndexOf("startMenu"));
+        window.attach(engine);
         window.playFrame(engine);
         glFinish();
-        auto end = std::chrono::steady_clock::now();
         window.show();
-        double seconds = std::chrono::duration<double>(end - start).count();
-        state.SetIterationTime(seconds);
-        milliseconds.push_back(seconds * 1000.0);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    state.counters["meshes"] = double(columns * columns);
-    state.counters["median_ms"] = percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
 }
 
 } // namespace
 
 // Meshes per side, quality level.
 BENCHMARK(BM_Frame)->Args({32, 0})->Args({32, 2})->Args({64, 2})->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelInFlight)->Arg(-1)->Arg(0)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+// 0 the main menu, 1 the first level.
+BENCHMARK(BM_FirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -32,11 +32,13 @@ public:
     // Also used by the window: the store of --prefs and the scene of --scene.
     static bool openStore(const CommandLine& commandLine, std::ostream& err);
     std::optional<int> startSceneIndex(const CommandLine& commandLine, std::ostream& err) const;
+    // The script of --script (empty without one), or nullopt when it is unreadable or malformed.
+    static std::optional<Script> loadScript(const CommandLine& commandLine, std::ostream& err);
+    // The script, then --seconds game seconds; with neither, until the game quits.
+    static int play(engine::Engine& engine, const CommandLine& commandLine, const Script& script, std::ostream& err);
 
 private:
     bool checkFlags(const CommandLine& commandLine, std::ostream& err) const;
-    static std::optional<Script> loadScript(const CommandLine& commandLine, std::ostream& err);
-    static int play(engine::Engine& engine, const CommandLine& commandLine, const Script& script, std::ostream& err);
     static void playUntilQuit(engine::Engine& engine);
 
     engine::BuildSettings buildSettings_;

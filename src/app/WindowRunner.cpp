@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/WindowPresenter.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 #include <exception>
 
@@ -15,11 +17,28 @@ constexpr int failed = 1;
 constexpr int badInput = 2;
 
 bool checkFlags(const CommandLine& commandLine, std::ostream& err) {
-    if (commandLine.script || commandLine.wantsBot()) {
-        err << "flightgame: --script, --bot, --demo and --level drive a headless run; add --headless\n";
+    if (commandLine.wantsBot()) {
+        err << "flightgame: --bot, --demo and --level drive a headless run; add --headless\n";
         return false;
     }
     return true;
+}
+
+// A script plays on the headless runner's fixed frames; the window shows each of
+// them and photographs the one after the script and --seconds.
+int playScript(engine::DesktopWindow& window, engine::Engine& engine, const CommandLine& commandLine,
+               const Script& script, std::ostream& err) {
+    window.attach(engine);
+    auto& presenter = engine.system<engine::WindowPresenter>();
+    presenter.window = &window;
+    const int status = HeadlessRunner::play(engine, commandLine, script, err);
+    if (commandLine.screenshot) {
+        presenter.screenshot = *commandLine.screenshot;
+        engine.tick(HeadlessRunner::frameSeconds);
+    }
+    engine::PlayerPrefs::save();
+    if (status != done) return status;
+    return presenter.screenshotSaved ? done : failed;
 }
 } // namespace
 
@@ -31,9 +50,11 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
         engine::Engine engine(buildSettings);
         const HeadlessRunner scenes(buildSettings);
         const auto startScene = scenes.startSceneIndex(commandLine, err);
-        if (!startScene || !HeadlessRunner::openStore(commandLine, err)) return badInput;
+        const auto script = HeadlessRunner::loadScript(commandLine, err);
+        if (!startScene || !script || !HeadlessRunner::openStore(commandLine, err)) return badInput;
         if (commandLine.seed) engine::Random::seed(*commandLine.seed);
         engine.loadSceneNow(*startScene);
+        if (commandLine.script) return playScript(window, engine, commandLine, *script, err);
         return window.run(engine, {commandLine.seconds, commandLine.screenshot}) ? done : failed;
     } catch (const std::exception& error) {
         err << "flightgame: " << error.what() << '\n';

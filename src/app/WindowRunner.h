@@ -9,8 +9,10 @@ namespace app {
 
 // The game in a desktop window on the real clock: the start scene (--scene, or
 // build index 0) until the window closes or the game quits, or for --seconds;
-// --screenshot writes the last frame as a PNG. Returns the exit status: 0 done,
-// 1 no window or the screenshot failed, 2 a bad scene, store or flag.
+// --screenshot writes the last frame as a PNG. With --script the script plays on
+// fixed 1/60 s frames as in a headless run, then --seconds game seconds, shown in
+// the window. Returns the exit status: 0 done, 1 no window, the screenshot failed
+// or an expectation did not hold, 2 a bad scene, script, store or flag.
 int runWindow(const CommandLine& commandLine, const engine::BuildSettings& buildSettings, std::ostream& err);
 
 } // namespace app

@@ -124,10 +124,20 @@ SpritePtr disc() {
 }
 
 SpritePtr roundedPanel() {
-    return sprite(drawShape(64, "panel", Color::white(), [](float x, float y) {
-        float dx = std::max(std::abs(x) - 0.7f, 0.f), dy = std::max(std::abs(y) - 0.7f, 0.f);
-        return dx * dx + dy * dy <= 0.09f;
-    }));
+    // Corners of 16 of the 64 pixels, drawn sliced; the face brightens towards the top edge.
+    auto texture = drawShape(64, "panel", Color::white(), [](float x, float y) {
+        float dx = std::max(std::abs(x) - 0.5f, 0.f), dy = std::max(std::abs(y) - 0.5f, 0.f);
+        return dx * dx + dy * dy <= 0.25f;
+    });
+    for (int py = 0; py < 64; ++py)
+        for (int px = 0; px < 64; ++px) {
+            Color pixel = texture->getPixel(px, py);
+            float shade = 0.8f + 0.2f * float(py) / 63.f;
+            texture->setPixel(px, py, {shade, shade, shade, pixel.a});
+        }
+    auto rounded = sprite(texture);
+    rounded->border = 16.f;
+    return rounded;
 }
 
 SpritePtr lockBadge() {

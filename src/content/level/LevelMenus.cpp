@@ -50,7 +50,8 @@ void toggleGear() {
 Slider& bar(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, Color fillColour) {
     auto& track = LevelUi::group(parent, name, position, size);
     track.addComponent<Image>().color = {0.f, 0.f, 0.f, 0.55f};
-    auto& fill = LevelUi::group(track, "Fill", {}, size);
+    // The slider spans the fill's anchors over its value; no extra width on top.
+    auto& fill = LevelUi::group(track, "Fill", {}, {0.f, size.y});
     fill.addComponent<Image>().color = fillColour;
     fill.getComponent<Image>()->raycastTarget = false;
     auto& slider = track.addComponent<Slider>();

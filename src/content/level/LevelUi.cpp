@@ -1,20 +1,11 @@
 #include "content/level/LevelUi.h"
 
-#include "content/art/Pictures.h"
 #include "content/scenes/UiKit.h"
 #include "platform/ui/RectTransform.h"
 
 #include <utility>
 
 using namespace engine;
-
-namespace {
-// One picture for every rounded face; it never changes.
-const SpritePtr& rounded() {
-    static const SpritePtr face = Pictures::roundedPanel();
-    return face;
-}
-} // namespace
 
 namespace LevelUi {
 
@@ -33,9 +24,7 @@ GameObject& group(GameObject& parent, const std::string& name, Vector2 position,
 
 GameObject& panel(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, bool shown) {
     auto& object = content::UiKit::panel(parent, name, position, size, shown);
-    auto* back = object.getComponent<Image>();
-    back->sprite = rounded();
-    back->color = panelColor;
+    object.getComponent<Image>()->color = panelColor;
     return object;
 }
 
@@ -63,9 +52,7 @@ Image& picture(GameObject& parent, const std::string& name, SpritePtr sprite, Ve
 
 Button& button(GameObject& parent, const std::string& name, const std::string& text, Vector2 position,
                std::function<void()> onClick, Color color, Vector2 size) {
-    auto& control = content::UiKit::button(parent, name, text, position, std::move(onClick), size, color);
-    control.getComponent<Image>()->sprite = rounded();
-    return control;
+    return content::UiKit::button(parent, name, text, position, std::move(onClick), size, color);
 }
 
 Image& fillBar(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, Color color) {

@@ -58,6 +58,8 @@ void terrain(Transform& world) {
     std::vector<float> heights = TerrainMesh::heights();
     auto& ground = scenery("Terrain", world, TerrainMesh::build(heights), material("terrain"), TerrainMesh::origin());
     ground.tag = "Scene";  // flying into the ground hurts
+    // The rolling ground shades itself by its normals; drawing all of it into the shadow map costs more than it shows.
+    ground.getComponent<MeshRenderer>()->castShadows = false;
     ground.addComponent<GroundCollider>().setHeightField(Terrain::gridColumns, Terrain::gridColumns, Terrain::cellSize,
                                                           std::move(heights));
 }

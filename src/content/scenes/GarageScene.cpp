@@ -69,8 +69,9 @@ Vehicle buildModel(const AircraftDesign& design, oribit::myOrbit& orbit) {
     model.addComponent<Rigidbody>().setKinematic(true);
     auto& marker = model.addComponent<myCamPosition>();
     marker.myOrbit = &orbit;
-    marker.distance = design.shape.wingSpan * 1.1f;
-    marker.height = design.shape.wingSpan * 0.25f;
+    // Far enough that the wings stay clear of the aircraft list and the upgrade panel.
+    marker.distance = design.shape.wingSpan * 1.6f;
+    marker.height = design.shape.wingSpan * 0.35f;
     model.setActive(false);
 
     car.CarObject = &model;
@@ -138,7 +139,8 @@ Slider& statRow(GameObject& panel, const std::string& name, float y, float maxVa
     auto& slider = track.addComponent<Slider>();
     slider.interactable = false;  // shows the stat; upgrades change it
     slider.maxValue = maxValue;
-    auto& fill = uiElement(track, "Fill", {}, {280.f, 16.f});
+    // The slider spans the fill's anchors over its value; no extra width on top.
+    auto& fill = uiElement(track, "Fill", {}, {0.f, 16.f});
     fill.addComponent<Image>().color = buyGreen;
     fill.getComponent<Image>()->raycastTarget = false;
     slider.fillRect = fill.getComponent<RectTransform>();

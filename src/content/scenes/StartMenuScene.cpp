@@ -1,6 +1,7 @@
 #include "content/OutwardLinks.h"
 #include "content/scenes/FortuneWheelPanel.h"
 #include "content/scenes/FrontEndScenes.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/PersistentObjects.h"
 #include "content/scenes/UiKit.h"
 #include "frontend/ChangeMyScreen.h"
@@ -20,6 +21,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/widgets/DailyReward.h"
@@ -55,6 +57,7 @@ GameObject& buildLoadingOverlay(GameObject& canvas) {
 
 void buildCarousel(GameObject& parent) {
     auto& carousel = UiKit::panel(parent, "Carousel", {330.f, 40.f}, {480.f, 220.f});
+    carousel.addComponent<RectMask>();  // the pages beside the current one stay hidden
     auto& content = GameObject::create("Content", &carousel.transform());
     auto& snap = carousel.addComponent<ScrollSnap>();
     snap.content = &content.addComponent<RectTransform>();
@@ -79,7 +82,7 @@ GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
         UiKit::label(panel, name + "Label", key, {-380.f, y}, {160.f, 50.f}, 28);
         auto& object = GameObject::create(name, &panel.transform());
         object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-250.f, y}, {70.f, 50.f});
-        object.addComponent<Image>().color = UiKit::quietButtonColor;
+        UiKit::rounded(object.addComponent<Image>()).color = UiKit::quietButtonColor;
         auto& control = object.addComponent<Toggle>();
         auto& manager = object.addComponent<toggleManager>();
         manager.toggleName = key;
@@ -112,7 +115,7 @@ GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
     UiKit::label(panel, "DifficultyLabel", "Difficulty", {-380.f, -40.f}, {160.f, 50.f}, 28);
     auto& difficultyObject = GameObject::create("DifficultyDropdown", &panel.transform());
     difficultyObject.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-140.f, -40.f}, {280.f, 50.f});
-    difficultyObject.addComponent<Image>().color = UiKit::quietButtonColor;
+    UiKit::rounded(difficultyObject.addComponent<Image>()).color = UiKit::quietButtonColor;
     auto& difficulty = difficultyObject.addComponent<Dropdown>();
     difficulty.options = {"Easy", "Medium", "Hard"};
     difficulty.captionText = &UiKit::label(difficultyObject, "Caption", "Easy", {}, {280.f, 50.f}, 26);
@@ -223,6 +226,7 @@ void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextSc
 
 void buildStartMenuScene() {
     buildPersistentObjects();
+    MenuBackdrop::build();
     auto& canvas = UiKit::canvas();
     auto& menu = GameObject::create("MainMenu").addComponent<MainManueController>();
     menu.MoreGamesURL = std::string(OutwardLinks::moreGames);
@@ -231,6 +235,7 @@ void buildStartMenuScene() {
     auto& scenes = menu.gameObject().addComponent<loadNextScene>();
 
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");
+    mainPanel.getComponent<Image>()->color = Color::clear();  // the backdrop shows through
     auto& wheelGate = *buildFortuneWheelPanel(canvas).getComponent<ROTATEWHEELIFCOINS>();
     buildMainPanel(mainPanel, menu, scenes, wheelGate);
     menu.CurrentPanel = &mainPanel;

@@ -1,5 +1,6 @@
 #include "content/scenes/UiKit.h"
 
+#include "content/art/Pictures.h"
 #include "frontend/buttonPressSound.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -14,7 +15,18 @@ GameObject& element(GameObject& parent, const std::string& name, Vector2 positio
     object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, position, size);
     return object;
 }
+// One picture for every rounded face, so they share a texture and draw in one batch.
+const SpritePtr& roundedFace() {
+    static const SpritePtr face = Pictures::roundedPanel();
+    return face;
+}
 } // namespace
+
+Image& rounded(Image& image) {
+    image.sprite = roundedFace();
+    image.type = ImageType::Sliced;
+    return image;
+}
 
 GameObject& canvas(int sortingOrder) {
     auto& object = GameObject::create("Canvas");
@@ -25,7 +37,7 @@ GameObject& canvas(int sortingOrder) {
 
 GameObject& panel(GameObject& parent, const std::string& name, Vector2 position, Vector2 size, bool shown) {
     auto& object = element(parent, name, position, size);
-    object.addComponent<Image>().color = panelColor;
+    rounded(object.addComponent<Image>()).color = panelColor;
     object.setActive(shown);
     return object;
 }
@@ -51,7 +63,7 @@ Text& label(GameObject& parent, const std::string& name, const std::string& text
 Button& button(GameObject& parent, const std::string& name, const std::string& text, Vector2 position,
                std::function<void()> onClick, Vector2 size, Color color) {
     auto& object = element(parent, name, position, size);
-    object.addComponent<Image>().color = color;
+    rounded(object.addComponent<Image>()).color = color;
     auto& control = object.addComponent<Button>();
     auto& click = object.addComponent<buttonPressSound>();
     control.onClick.addListener([&click] { click.buttonPressEffect(); });

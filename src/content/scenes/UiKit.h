@@ -18,6 +18,8 @@ inline constexpr engine::Color buttonColor{0.16f, 0.42f, 0.78f, 1.f};
 inline constexpr engine::Color quietButtonColor{0.28f, 0.30f, 0.36f, 1.f};
 inline constexpr engine::Color textColor{0.95f, 0.96f, 1.f, 1.f};
 
+// Gives the image the kit's rounded, top-lit face (panels, buttons, fields).
+engine::Image& rounded(engine::Image& image);
 // A screen-covering canvas named "Canvas".
 engine::GameObject& canvas(int sortingOrder = 0);
 // A translucent panel of size centred at position (from the parent's centre); hidden unless shown.

@@ -84,6 +84,12 @@ bool DesktopWindow::playFrame(Engine& engine) {
 
 void DesktopWindow::show() { SDL_GL_SwapWindow(window_); }
 
+bool DesktopWindow::present() {
+    const bool open = pumpEvents();
+    show();
+    return open;
+}
+
 bool DesktopWindow::finished(Engine& engine, const RunOptions& options) {
     return engine.quitRequested() || (options.seconds && Time::unscaledTime() >= *options.seconds);
 }

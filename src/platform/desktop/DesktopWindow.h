@@ -38,6 +38,9 @@ public:
     // Returns false once the window was closed.
     bool playFrame(Engine& engine);
     void show();
+    // For a frame the engine played on another clock: reads the window's events
+    // and shows the picture. Returns false once the window was closed.
+    bool present();
 
 private:
     bool pumpEvents();

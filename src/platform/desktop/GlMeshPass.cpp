@@ -65,12 +65,14 @@ float sunlight(vec3 n) {
     vec4 p = uShadowMatrix * vec4(vWorld + n * 0.06, 1.0);
     vec3 c = p.xyz / p.w;
     if (c.z >= 1.0) return 1.0;
+    // Most of a view lies beyond the shadowed square: no taps there.
+    float edge = smoothstep(0.42, 0.5, max(abs(c.x - 0.5), abs(c.y - 0.5)));
+    if (edge >= 1.0) return 1.0;
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 offset = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * 1.5 * uShadowTexel;
         lit += texture(uShadowMap, vec3(c.xy + offset, c.z));
     }
-    float edge = smoothstep(0.42, 0.5, max(abs(c.x - 0.5), abs(c.y - 0.5)));
     return mix(lit * 0.25, 1.0, edge);
 }
 void main() {
@@ -187,7 +189,7 @@ void GlMeshPass::applyShadows(const GlShadowPass* shadows) {
     glActiveTexture(GL_TEXTURE0);
     if (!shadows) return;
     glUniformMatrix4fv(shader_.uniform("uShadowMatrix"), 1, GL_FALSE, shadows->shadowMatrix().m.data());
-    glUniform1f(shader_.uniform("uShadowTexel"), 1.f / float(GlShadowPass::mapSize));
+    glUniform1f(shader_.uniform("uShadowTexel"), 1.f / float(shadows->mapSize()));
 }
 
 std::vector<GlMeshPass::Visible> GlMeshPass::visibleItems(const CameraView& camera, float drawDistance,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -14,13 +15,33 @@ DesktopQuality DesktopQuality::forLevel(int level, int levelCount, const Quality
     return {0.6f + 0.4f * t, 0.35f + 0.65f * t, settings.antiAliasing, settings.shadows};
 }
 
+namespace {
+constexpr float softwareResolutionShare = 0.85f;
+
+// Mesa's CPU rasterisers: every extra sample is paid for on the processor.
+bool softwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+           renderer.find("Software") != std::string::npos;
+}
+} // namespace
+
+// A software renderer gets a quarter of the shadow texels: its shadows stay soft, its frames short.
 GlRenderBackend::GlRenderBackend()
-    : shadows_(meshes_), meshPass_(meshes_, textures_), particles_(textures_), ui_(textures_) {}
+    : softwareGl_(softwareRenderer()), shadows_(meshes_, softwareGl_ ? 1024 : 2048), meshPass_(meshes_, textures_),
+      particles_(textures_), ui_(textures_) {}
 
 void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     const int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
     quality_ = DesktopQuality::forLevel(QualitySettings::getQualityLevel(), QualitySettings::levelCount(),
                                         frame.quality);
+    // A software renderer pays for every pixel on the processor: no multisampling, and a
+    // slightly smaller 3D picture under the full-resolution UI.
+    if (softwareGl_) {
+        quality_.samples = 0;
+        quality_.resolutionScale *= softwareResolutionShare;
+    }
     const int sceneWidth = std::max(1, int(std::lround(float(width) * quality_.resolutionScale)));
     const int sceneHeight = std::max(1, int(std::lround(float(height) * quality_.resolutionScale)));
     target_.prepare(sceneWidth, sceneHeight, quality_.samples);

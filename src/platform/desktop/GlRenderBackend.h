@@ -39,6 +39,7 @@ private:
                     const GlShadowPass* shadows);
     void endFrame();
 
+    bool softwareGl_;  // first: the passes are sized by it
     GlTextureCache textures_;
     GlMeshCache meshes_;
     GlSkyPass sky_;

@@ -28,10 +28,11 @@ Matrix4x4 toTextureSpace() {
 }
 } // namespace
 
-GlShadowPass::GlShadowPass(GlMeshCache& meshes) : meshes_(meshes), shader_("shadow", vertexSource, fragmentSource) {
+GlShadowPass::GlShadowPass(GlMeshCache& meshes, int mapSize)
+    : meshes_(meshes), mapSize_(mapSize), shader_("shadow", vertexSource, fragmentSource) {
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, mapSize, mapSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, mapSize_, mapSize_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
@@ -68,7 +69,7 @@ void GlShadowPass::render(const CameraView& camera, const GlSceneLighting& light
     shadowMatrix_ = toTextureSpace() * lightViewProjection;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, mapSize, mapSize);
+    glViewport(0, 0, mapSize_, mapSize_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -13,10 +13,10 @@ struct GlSceneLighting;
 // from the sun, over a square of ground in front of the camera.
 class GlShadowPass {
 public:
-    static constexpr int mapSize = 2048;
     static constexpr float reach = 70.f;  // half the side of the shadowed square, metres
 
-    explicit GlShadowPass(GlMeshCache& meshes);
+    // mapSize: texels along each side of the square depth map.
+    GlShadowPass(GlMeshCache& meshes, int mapSize);
     ~GlShadowPass();
     GlShadowPass(const GlShadowPass&) = delete;
     GlShadowPass& operator=(const GlShadowPass&) = delete;
@@ -24,11 +24,13 @@ public:
     // Leaves the shadow map's framebuffer bound; the caller binds its own target again.
     void render(const CameraView& camera, const GlSceneLighting& lighting);
     GLuint depthTexture() const { return depth_; }
+    int mapSize() const { return mapSize_; }
     // World to shadow-map texture coordinates and depth (0..1).
     const Matrix4x4& shadowMatrix() const { return shadowMatrix_; }
 
 private:
     GlMeshCache& meshes_;
+    int mapSize_;
     GlShader shader_;
     GLuint framebuffer_ = 0, depth_ = 0;
     Matrix4x4 shadowMatrix_;

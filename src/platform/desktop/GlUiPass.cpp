@@ -44,6 +44,20 @@ GlTextCache::LineAlign lineAlign(TextAnchor anchor) {
     default: return GlTextCache::LineAlign::Right;
     }
 }
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Whole pixels covering the clip, so an edge pixel the clip only touches still shows.
+void scissor(const std::optional<Rect>& clip) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto x = GLint(std::floor(clip->x)), y = GLint(std::floor(clip->y));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, GLsizei(std::ceil(clip->xMax())) - x, GLsizei(std::ceil(clip->yMax())) - y);
+}
 } // namespace
 
 GlUiPass::GlUiPass(GlTextureCache& textures) : textures_(textures), shader_("ui", vertexSource, fragmentSource) {
@@ -78,16 +92,23 @@ void GlUiPass::draw(const std::vector<UiDrawItem>* items, const std::vector<GuiC
     batches_.clear();
     if (items)
         for (const UiDrawItem& item : *items) addItem(item);
+    clip_.reset();
     if (commands)
         for (const GuiCommand& command : *commands) addCommand(command, height);
     flush(width, height);
 }
 
 void GlUiPass::addItem(const UiDrawItem& item) {
+    clip_ = item.clip;
+    if (clip_ && !overlaps(item.rect, *clip_)) return;
     if (item.kind == UiDrawItem::Kind::Text) {
         // Font sizes are in reference pixels, like the rects before canvas scaling.
         float scale = item.canvas ? item.canvas->scaleFactor() : 1.f;
         addText(item.rect, item.color, item.text, int(std::lround(float(item.fontSize) * scale)), item.alignment);
+        return;
+    }
+    if (item.imageType == ImageType::Sliced && item.sprite && item.sprite->border > 0.f && item.sprite->texture) {
+        addSliced(item.rect, item.color, *item.sprite, item.canvas ? item.canvas->scaleFactor() : 1.f);
         return;
     }
     float fill = item.imageType == ImageType::Filled ? std::clamp(item.fillAmount, 0.f, 1.f) : 1.f;
@@ -121,6 +142,23 @@ void GlUiPass::addImage(Rect rect, Color color, const SpritePtr& sprite, const T
     addQuad(rect, uv, color, textures_.get(source));
 }
 
+void GlUiPass::addSliced(Rect rect, Color color, const Sprite& sprite, float scale) {
+    if (color.a <= 0.f) return;
+    const float w = float(sprite.texture->width()), h = float(sprite.texture->height());
+    const Rect& area = sprite.rect;
+    // The corners shrink together on a rect too small for them.
+    const float corner = std::min({sprite.border * scale, rect.width * 0.5f, rect.height * 0.5f});
+    const float xs[4] = {rect.x, rect.x + corner, rect.xMax() - corner, rect.xMax()};
+    const float ys[4] = {rect.y, rect.y + corner, rect.yMax() - corner, rect.yMax()};
+    const float us[4] = {area.x / w, (area.x + sprite.border) / w, (area.xMax() - sprite.border) / w, area.xMax() / w};
+    const float vs[4] = {area.y / h, (area.y + sprite.border) / h, (area.yMax() - sprite.border) / h, area.yMax() / h};
+    const GLuint texture = textures_.get(sprite.texture);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            addQuad({xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
+                    {us[col], vs[row], us[col + 1], vs[row + 1]}, color, texture);
+}
+
 void GlUiPass::addText(Rect rect, Color color, const std::string& text, int pixelSize, TextAnchor alignment) {
     if (color.a <= 0.f || pixelSize <= 0) return;
     const GlTextCache::TextImage* image =
@@ -142,8 +180,8 @@ void GlUiPass::addQuad(Rect rect, Uv uv, Color color, GLuint texture) {
         {{rect.x, rect.yMax()}, {uv.u0, uv.v1}, {c[0], c[1], c[2], c[3]}},
     };
     for (int index : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[index]);
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, GLint(vertices_.size() - 6), 0});
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_)
+        batches_.push_back({texture, clip_, GLint(vertices_.size() - 6), 0});
     batches_.back().count += 6;
 }
 
@@ -163,9 +201,11 @@ void GlUiPass::flush(int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches_) {
+        scissor(batch.clip);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glBindSampler(0, 0);
     glDisable(GL_BLEND);

@@ -7,6 +7,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/TextAnchor.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct UiDrawItem;
 
 // The 2D layer over the scene, at full window resolution: the UI draw list
 // back to front, then the immediate-mode Gui commands. Quads sharing a texture
-// go to the GPU in one call.
+// go to the GPU in one call; a masked item's quads are scissored to its clip.
 class GlUiPass {
 public:
     explicit GlUiPass(GlTextureCache& textures);
@@ -37,6 +38,7 @@ private:
     };
     struct Batch {
         GLuint texture;
+        std::optional<Rect> clip;
         GLint first;
         GLsizei count;
     };
@@ -47,6 +49,7 @@ private:
     void addItem(const UiDrawItem& item);
     void addCommand(const GuiCommand& command, int height);
     void addImage(Rect rect, Color color, const SpritePtr& sprite, const TexturePtr& texture, float fill);
+    void addSliced(Rect rect, Color color, const Sprite& sprite, float scale);
     void addText(Rect rect, Color color, const std::string& text, int pixelSize, TextAnchor alignment);
     void addQuad(Rect rect, Uv uv, Color color, GLuint texture);
     void flush(int width, int height);
@@ -57,6 +60,7 @@ private:
     GLuint vertexArray_ = 0, buffer_ = 0, sampler_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::optional<Rect> clip_;  // of the item being added
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@ struct Sprite {
     std::string name;
     TexturePtr texture;
     Rect rect;  // in texture pixels; empty means the whole texture
+    float border = 0.f;  // texture pixels on each side kept unstretched when drawn sliced
 
     static std::shared_ptr<Sprite> fromTexture(TexturePtr texture, std::string name = {});
 };

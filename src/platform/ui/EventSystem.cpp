@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerDownReceiver.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -20,7 +21,8 @@ namespace engine {
 namespace {
 
 // Depth first, as drawn. A subtree under an inactive object or a disabled canvas is skipped whole.
-void collectGraphics(GameObject& object, Canvas* canvas, std::vector<std::pair<Graphic*, Canvas*>>& out) {
+template <class Drawn>
+void collectGraphics(GameObject& object, Canvas* canvas, std::optional<Rect> clip, std::vector<Drawn>& out) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
         auto* own = dynamic_cast<Canvas*>(component.get());
@@ -32,9 +34,10 @@ void collectGraphics(GameObject& object, Canvas* canvas, std::vector<std::pair<G
         for (const auto& component : object.components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (graphic && !graphic->destroyPending() && graphic->isActiveAndEnabled() && graphic->rectTransform())
-                out.emplace_back(graphic, canvas);
+                out.push_back({graphic, canvas, clip});
         }
-    for (Transform* child : object.transform().children()) collectGraphics(child->gameObject(), canvas, out);
+    if (const auto* mask = object.getComponent<RectMask>()) clip = mask->clipFor(clip);
+    for (Transform* child : object.transform().children()) collectGraphics(child->gameObject(), canvas, clip, out);
 }
 
 // Overlay canvases draw over camera-space ones, then by sortingOrder.
@@ -65,11 +68,12 @@ Color tintOf(const Graphic& graphic) {
     return color;
 }
 
-UiDrawItem drawItemOf(const Graphic& graphic, const Canvas& canvas) {
+UiDrawItem drawItemOf(const Graphic& graphic, const Canvas& canvas, const std::optional<Rect>& clip) {
     UiDrawItem item;
     item.rect = graphic.rectTransform()->screenRect();
     item.color = tintOf(graphic);
     item.canvas = &canvas;
+    item.clip = clip;
     if (auto* text = dynamic_cast<const Text*>(&graphic)) {
         item.kind = UiDrawItem::Kind::Text;
         item.text = text->text;
@@ -91,35 +95,38 @@ bool isInside(const GameObject& object, const GameObject& ancestor) {
 
 } // namespace
 
-std::vector<std::pair<Graphic*, Canvas*>> EventSystem::drawnGraphics() const {
-    std::vector<std::pair<Graphic*, Canvas*>> drawn;
+std::vector<EventSystem::Drawn> EventSystem::drawnGraphics() const {
+    std::vector<Drawn> drawn;
     for (Scene* scene : Engine::current().loadedScenes())
-        for (GameObject* root : scene->rootGameObjects()) collectGraphics(*root, nullptr, drawn);
+        for (GameObject* root : scene->rootGameObjects()) collectGraphics(*root, nullptr, std::nullopt, drawn);
     std::stable_sort(drawn.begin(), drawn.end(),
-                     [](const auto& a, const auto& b) { return sortKey(*a.second) < sortKey(*b.second); });
+                     [](const Drawn& a, const Drawn& b) { return sortKey(*a.canvas) < sortKey(*b.canvas); });
     return drawn;
 }
 
 std::vector<Graphic*> EventSystem::graphics() const {
-    std::vector<std::pair<Graphic*, Canvas*>> drawn = drawnGraphics();
+    std::vector<Drawn> drawn = drawnGraphics();
     std::vector<Graphic*> found;
     found.reserve(drawn.size());
-    for (const auto& [graphic, canvas] : drawn) found.push_back(graphic);
+    for (const Drawn& each : drawn) found.push_back(each.graphic);
     return found;
 }
 
 std::vector<UiDrawItem> EventSystem::drawList() const {
-    std::vector<std::pair<Graphic*, Canvas*>> drawn = drawnGraphics();
+    std::vector<Drawn> drawn = drawnGraphics();
     std::vector<UiDrawItem> items;
     items.reserve(drawn.size());
-    for (const auto& [graphic, canvas] : drawn) items.push_back(drawItemOf(*graphic, *canvas));
+    for (const Drawn& each : drawn) items.push_back(drawItemOf(*each.graphic, *each.canvas, each.clip));
     return items;
 }
 
 Graphic* EventSystem::raycast(Vector2 screenPoint) const {
-    std::vector<Graphic*> drawn = graphics();
+    std::vector<Drawn> drawn = drawnGraphics();
+    // A graphic masked away where the pointer is cannot catch it there.
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if ((*it)->raycastTarget && (*it)->rectTransform()->screenRect().contains(screenPoint)) return *it;
+        if (it->graphic->raycastTarget && it->graphic->rectTransform()->screenRect().contains(screenPoint) &&
+            (!it->clip || it->clip->contains(screenPoint)))
+            return it->graphic;
     return nullptr;
 }
 

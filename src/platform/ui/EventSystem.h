@@ -7,7 +7,6 @@
 
 #include <deque>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -51,7 +50,14 @@ private:
     };
     enum class ScriptedStep { Idle, AwaitDown, AwaitUp };
 
-    std::vector<std::pair<Graphic*, Canvas*>> drawnGraphics() const;
+    // A graphic as drawn: its canvas and the clip of the masks above it.
+    struct Drawn {
+        Graphic* graphic;
+        Canvas* canvas;
+        std::optional<Rect> clip;
+    };
+
+    std::vector<Drawn> drawnGraphics() const;
     void beginPress(Vector2 position);
     void movePress(Vector2 position);
     void endPress(Vector2 position);

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageType.h"
 #include "platform/ui/TextAnchor.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -27,6 +28,7 @@ struct UiDrawItem {
     int fontSize = 0;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     const Canvas* canvas = nullptr;
+    std::optional<Rect> clip;  // screen pixels; nothing outside it shows (set by a RectMask above)
 };
 
 } // namespace engine

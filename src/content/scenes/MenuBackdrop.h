@@ -1,0 +1,9 @@
+#pragma once
+
+// What the main menu stands in front of: the home airfield and its valley under
+// the level's sky, with two aircraft circling over the runway.
+namespace content::MenuBackdrop {
+
+void build();
+
+} // namespace content::MenuBackdrop

@@ -9,6 +9,14 @@ using namespace engine;
 
 namespace {
 constexpr float secondsPerCharacter = 0.04f;
+
+// The texts are UTF-8: a character is its lead byte and the continuation bytes after it,
+// so that no half character ever reaches the label.
+size_t characterLength(const std::string& text, size_t start) {
+    size_t end = start + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return end - start;
+}
 } // namespace
 
 void TypeWritter::start() {
@@ -20,8 +28,10 @@ void TypeWritter::start() {
 
 Sequence TypeWritter::AutoType() {
     const std::string typed = MyText;
-    for (char c : typed) {
-        if (_TextLabel) _TextLabel->text += c;
+    for (size_t at = 0; at < typed.size();) {
+        const size_t length = characterLength(typed, at);
+        if (_TextLabel) _TextLabel->text.append(typed, at, length);
+        at += length;
         co_await seconds(secondsPerCharacter);
     }
     if (OkButon) OkButon->setActive(true);

@@ -1,5 +1,6 @@
 #include "mission/Helicopter.h"
 
+#include "actors/EnemyCounter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 
@@ -14,6 +15,8 @@ void Helicopter::onTriggerEnter(Collider& other) {
     spin(LargePropelar.get());
     spin(SmallPropelar.get());
     if (Heli) Heli->play();
+    // Reaching the helicopter is one of the shooter mission's tasks.
+    if (EnemyCounter* counter = EnemyCounter::_instance.get()) counter->TaskDec();
 }
 
 // A rotor object carries nothing but its spinner.

@@ -1,15 +1,17 @@
 #include "mission/MyWayPoint.h"
 
+#include "mission/ListEntry.h"
 #include "platform/core/Time.h"
 
 using namespace engine;
 
 void MyWayPoint::update() {
-    if (points.empty()) return;
     transform().translate(direction * speed * Time::deltaTime(), Space::Self);
-    const Transform& target = *points[static_cast<size_t>(index)];
-    transform().lookAt(target);
-    advanceWhenArrived(target);
+    // A point index outside the list, or a removed point, leaves nothing to fly to.
+    const Ref<Transform>* target = entryAt(points, index);
+    if (!target || !*target) return;
+    transform().lookAt(**target);
+    advanceWhenArrived(**target);
 }
 
 void MyWayPoint::advanceWhenArrived(const Transform& target) {

@@ -30,12 +30,14 @@ void PlayerPositionManager::playerPosition() { setPlayerPosition(currentLevel); 
 
 void PlayerPositionManager::setPlayerPosition(int levelIndex) {
     for (size_t i = 0; i < playerPositions.size(); ++i) {
-        GameObject& spawnPoint = *playerPositions[i];
+        // A spawn point removed from the scene has nothing to place on or hide.
+        GameObject* spawnPoint = playerPositions[i].get();
+        if (!spawnPoint) continue;
         if (static_cast<int>(i) == levelIndex) {
-            placeCurrentTruckAt(spawnPoint);
+            placeCurrentTruckAt(*spawnPoint);
             if (blockOut) blockOut->setActive(false);
         } else {
-            spawnPoint.setActive(false);
+            spawnPoint->setActive(false);
         }
     }
 }

@@ -51,6 +51,18 @@ TEST_F(Briefing, TypesTheLevelsObjectiveACharacterEachFortyMillisecondsThenShows
     EXPECT_TRUE(writer.OkButon->activeSelf());
 }
 
+TEST_F(Briefing, ACharacterOfSeveralBytesIsTypedWholeInOneStep) {
+    auto& writer = build(0, {"\xC3\xA9t\xE2\x80\x99"});  // "é", "t", a right quote
+    engine.tick(0.f);
+    EXPECT_EQ(writer._TextLabel->text, "\xC3\xA9");
+    engine.runGameSeconds(0.06f, frame);
+    EXPECT_EQ(writer._TextLabel->text, "\xC3\xA9t");
+    engine.runGameSeconds(0.04f, frame);
+    EXPECT_EQ(writer._TextLabel->text, "\xC3\xA9t\xE2\x80\x99");
+    engine.runGameSeconds(0.04f, frame);
+    EXPECT_TRUE(writer.TypingCompleted) << "three characters end after three waits";
+}
+
 TEST_F(Briefing, ALabelChangedMidwayReceivesTheRestAndAFrozenClockHoldsTyping) {
     auto& writer = build(0, {"abcd"});
     engine.tick(0.f);

@@ -33,4 +33,19 @@ TEST(MyWayPoint, TwoPointsAreFlownAlternatelyForEver) {
     EXPECT_LT(std::fabs(mover.transform().position().x), 0.01f);
 }
 
+TEST(MyWayPoint, AnIndexOutsideThePointsOnlyKeepsMoving) {
+    Engine engine;
+    engine.openEmptyScene();
+    engine.beginConstruction();
+    auto& mover = GameObject::create("target").addComponent<MyWayPoint>();
+    mover.points.push_back(&GameObject::create("point").transform());
+    mover.index = 3;
+    mover.speed = 10.f;
+    mover.direction = Vector3::forward();
+    engine.endConstruction();
+    engine.runGameSeconds(1.f);
+    EXPECT_EQ(mover.index, 3);
+    EXPECT_NEAR(mover.transform().position().z, 10.f, 0.2f);
+}
+
 } // namespace

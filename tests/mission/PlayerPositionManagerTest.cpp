@@ -69,6 +69,16 @@ TEST_F(PlayerPositionManagerTest, TestingSwitchPlaysItsOwnLevelWhateverWasSelect
     expectPlacedOn(2);
 }
 
+TEST_F(PlayerPositionManagerTest, ARemovedSpawnPointIsSkipped) {
+    PlayerPositionManager::currentLevel = 2;
+    build();
+    manager->playerPositions[0] = nullptr;
+    engine.runGameSeconds(0.25f);
+    EXPECT_TRUE(plane->activeSelf());
+    EXPECT_EQ(plane->transform().position(), spawns[2]->transform().position());
+    EXPECT_FALSE(spawns[1]->activeSelf());
+}
+
 TEST_F(PlayerPositionManagerTest, LevelItemsKeepOnlyTheChosenGroupEvenWhenAskedAgain) {
     build();
     std::vector<Ref<GameObject>> groups;

@@ -93,7 +93,6 @@ void GameManager::pauseGame() {
     AudioListener::setPause(true);
     Time::setTimeScale(0.f);
     setCountdownPaused(true);
-
 }
 
 void GameManager::resumeGame() {
@@ -120,7 +119,6 @@ void GameManager::levelFailed() {
         setShown(RevivePanel, true);
     } else {
         setShown(levelFailedMenu, true);
-
     }
     setCountdownPaused(true);
     AudioListener::setPause(true);
@@ -249,12 +247,10 @@ void GameManager::unlockLevels(int number) {
     if (flag.empty()) return;
     PlayerPrefs::setInt(flag, 1);
     PlayerPrefs::setInt(StoredKeys::level, unlocked);
-
 }
 
 void GameManager::showClaimButtons() {
     setShown(ClaimButtons, true);
-
 }
 
 void GameManager::claim() {
@@ -292,7 +288,6 @@ void GameManager::useCamera(const Ref<Camera>& shown, const Ref<Camera>& hidden,
 }
 
 void GameManager::buttonOn() {
-
     setShown(levelCompleteButtons, true);
 }
 

@@ -1,6 +1,8 @@
 #include "actors/FlightView.h"
 
+#include "actors/PlayerManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 
@@ -18,6 +20,12 @@ void setCameraOn(GameObject& entry, bool on) {
 void FlightView::AddCamera(GameObject& camera) { Cameras.emplace_back(camera); }
 
 void FlightView::awake() { AddCamera(gameObject()); }
+
+// A scene that names no aircraft follows the player's.
+void FlightView::start() {
+    if (Target) return;
+    if (auto* player = findObjectOfType<PlayerManager>()) Target = player->gameObject();
+}
 
 void FlightView::fixedUpdate() {
     if (Target) follow(Target->transform(), Time::fixedDeltaTime());

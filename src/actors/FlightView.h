@@ -22,6 +22,7 @@ public:
     void SwitchCameras();
 
     void awake() override;
+    void start() override;
     void fixedUpdate() override;
     void update() override;
 

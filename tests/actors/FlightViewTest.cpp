@@ -1,6 +1,7 @@
 #include "actors/ActionCamera.h"
 #include "actors/CameraRotate.h"
 #include "actors/FlightView.h"
+#include "actors/PlayerManager.h"
 #include "actors/RotateAround.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
@@ -102,6 +103,17 @@ TEST_F(FlightViewTest, WithoutATargetTheCameraStaysPut) {
     view.transform().setPosition({5.f, 5.f, 5.f});
     engine.runFrames(10);
     EXPECT_EQ(view.transform().position(), Vector3(5.f, 5.f, 5.f));
+}
+
+TEST_F(FlightViewTest, WithoutATargetInTheSceneItFollowsThePlayersAircraft) {
+    FlightView& view = chaseCamera();
+    auto& player = GameObject::create("player");
+    player.addComponent<PlayerManager>();
+    player.transform().setPosition({0.f, 0.f, 500.f});
+    engine.runFrames(1);
+    EXPECT_EQ(view.Target.get(), &player);
+    engine.runFrames(5);
+    EXPECT_GT(view.transform().position().z, 100.f);
 }
 
 TEST_F(FlightViewTest, TheActionCameraSwitchesTheFlightCameraOffAndStaysBehind) {

@@ -5,6 +5,7 @@
 #include "content/AircraftCatalogue.h"
 #include "content/BuildSettings.h"
 #include "content/LevelDesigns.h"
+#include "content/scenes/PersistentObjects.h"
 #include "mission/PlayerPositionManager.h"
 #include "mission/TruckSwitchManager.h"
 #include "platform/core/Engine.h"
@@ -123,11 +124,14 @@ void openFirstLevel(Engine& engine) {
 }
 
 // The level flown by the autopilot towards its first checkpoint, at a quality level
-// (-1: the game's default).
+// (-1: the one the game's settings apply on a first launch, from an empty store).
 void BM_LevelInFlight(benchmark::State& state) {
     DesktopWindow window("frame bench", 1280, 720);
     Engine engine(content::buildSettings());
-    if (state.range(0) >= 0) QualitySettings::setQualityLevel(int(state.range(0)));
+    if (state.range(0) >= 0)
+        QualitySettings::setQualityLevel(int(state.range(0)));
+    else
+        content::buildPersistentObjects();
     openFirstLevel(engine);
     // Through the briefing and the take-off without drawing, so only flight is timed.
     engine.runGameSeconds(4.f);
@@ -172,7 +176,7 @@ void BM_FirstFrame(benchmark::State& state) {
 
 // Meshes per side, quality level.
 BENCHMARK(BM_Frame)->Args({32, 0})->Args({32, 2})->Args({64, 2})->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelInFlight)->Arg(-1)->Arg(0)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelInFlight)->Arg(-1)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 // 0 the main menu, 1 the first level.
 BENCHMARK(BM_FirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Mathf.h"
 
+#include <algorithm>
 #include <memory>
 
 using engine::Color;
@@ -39,6 +40,31 @@ Color groundColour(float height, float upness, int column, int row) {
     return Color::lerp(ground, snow, engine::Mathf::inverseLerp(380.f, 460.f, height) * upness);
 }
 
+// Cells from (firstColumn, firstRow), tileCells along each side or up to the grid's edge.
+engine::MeshPtr tile(const std::vector<float>& heights, int firstColumn, int firstRow) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "terrain";
+    const int lastColumn = std::min(firstColumn + TerrainMesh::tileCells, columns - 1);
+    const int lastRow = std::min(firstRow + TerrainMesh::tileCells, columns - 1);
+    const int width = lastColumn - firstColumn + 1;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            float height = sampleAt(heights, column, row);
+            Vector3 normal = normalAt(heights, column, row);
+            mesh->positions.push_back({float(column) * Terrain::cellSize, height, float(row) * Terrain::cellSize});
+            mesh->normals.push_back(normal);
+            mesh->uvs.push_back({float(column), float(row)});
+            mesh->colors.push_back(groundColour(height, normal.y, column, row));
+        }
+    for (int row = 0; row < lastRow - firstRow; ++row)
+        for (int column = 0; column + 1 < width; ++column) {
+            auto a = uint32_t(row * width + column), b = a + 1, c = a + uint32_t(width), d = c + 1;
+            // Clockwise seen from above in the left-handed frame.
+            mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
+        }
+    return mesh;
+}
+
 } // namespace
 
 namespace TerrainMesh {
@@ -55,31 +81,11 @@ std::vector<float> heights() {
     return samples;
 }
 
-engine::MeshPtr build(const std::vector<float>& heights) {
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->name = "terrain";
-    size_t count = size_t(columns * columns);
-    mesh->positions.reserve(count);
-    mesh->normals.reserve(count);
-    mesh->uvs.reserve(count);
-    mesh->colors.reserve(count);
-    for (int row = 0; row < columns; ++row)
-        for (int column = 0; column < columns; ++column) {
-            float height = sampleAt(heights, column, row);
-            Vector3 normal = normalAt(heights, column, row);
-            mesh->positions.push_back({float(column) * Terrain::cellSize, height, float(row) * Terrain::cellSize});
-            mesh->normals.push_back(normal);
-            mesh->uvs.push_back({float(column), float(row)});
-            mesh->colors.push_back(groundColour(height, normal.y, column, row));
-        }
-    mesh->indices.reserve(size_t((columns - 1) * (columns - 1) * 6));
-    for (int row = 0; row + 1 < columns; ++row)
-        for (int column = 0; column + 1 < columns; ++column) {
-            auto a = uint32_t(row * columns + column), b = a + 1, c = a + uint32_t(columns), d = c + 1;
-            // Clockwise seen from above in the left-handed frame.
-            mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
-        }
-    return mesh;
+std::vector<engine::MeshPtr> tiles(const std::vector<float>& heights) {
+    std::vector<engine::MeshPtr> out;
+    for (int row = 0; row + 1 < columns; row += tileCells)
+        for (int column = 0; column + 1 < columns; column += tileCells) out.push_back(tile(heights, column, row));
+    return out;
 }
 
 } // namespace TerrainMesh

@@ -13,7 +13,11 @@ namespace TerrainMesh {
 engine::Vector3 origin();
 // Terrain::heightAt at every grid point, row by row (rows along Z, columns along X).
 std::vector<float> heights();
-// Triangles over the samples, coloured grass, rock and snow by height and slope.
-engine::MeshPtr build(const std::vector<float>& heights);
+// Cells along each side of a tile: the ground is drawn in square tiles so a camera
+// draws only the ones in its view.
+inline constexpr int tileCells = 20;
+// Triangles over the samples in tiles, row by row, coloured grass, rock and snow by
+// height and slope. Positions are from origin(), as for the whole grid.
+std::vector<engine::MeshPtr> tiles(const std::vector<float>& heights);
 
 } // namespace TerrainMesh

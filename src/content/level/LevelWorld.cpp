@@ -56,10 +56,17 @@ void skyAndSun() {
 
 void terrain(Transform& world) {
     std::vector<float> heights = TerrainMesh::heights();
-    auto& ground = scenery("Terrain", world, TerrainMesh::build(heights), material("terrain"), TerrainMesh::origin());
+    auto& ground = GameObject::create("Terrain", &world);
+    ground.transform().setPosition(TerrainMesh::origin());
     ground.tag = "Scene";  // flying into the ground hurts
-    // The rolling ground shades itself by its normals; drawing all of it into the shadow map costs more than it shows.
-    ground.getComponent<MeshRenderer>()->castShadows = false;
+    auto look = material("terrain");
+    int index = 0;
+    for (MeshPtr& tile : TerrainMesh::tiles(heights)) {
+        auto& part = scenery("Tile" + std::to_string(++index), ground.transform(), std::move(tile), look,
+                             TerrainMesh::origin());
+        // The rolling ground shades itself by its normals; drawing it into the shadow map costs more than it shows.
+        part.getComponent<MeshRenderer>()->castShadows = false;
+    }
     ground.addComponent<GroundCollider>().setHeightField(Terrain::gridColumns, Terrain::gridColumns, Terrain::cellSize,
                                                           std::move(heights));
 }

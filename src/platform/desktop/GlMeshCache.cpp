@@ -43,14 +43,7 @@ GlMeshCache::Buffers GlMeshCache::get(const Mesh& mesh) {
         entry.indexCount != mesh.indices.size())
         upload(entry, mesh);
     entry.lastUsed = frame_;
-    return {entry.vertexArray, GLsizei(entry.indexCount), entry.bounds};
-}
-
-float GlMeshCache::worldRadius(const Bounds& bounds, const Matrix4x4& world) {
-    float scale = 0.f;
-    for (int column = 0; column < 3; ++column)
-        scale = std::max(scale, Vector3{world.at(0, column), world.at(1, column), world.at(2, column)}.magnitude());
-    return bounds.extents.magnitude() * scale;
+    return {entry.vertexArray, GLsizei(entry.indexCount)};
 }
 
 void GlMeshCache::upload(Entry& entry, const Mesh& mesh) {
@@ -74,7 +67,6 @@ void GlMeshCache::upload(Entry& entry, const Mesh& mesh) {
     entry.version = mesh.version;
     entry.vertexCount = mesh.positions.size();
     entry.indexCount = mesh.indices.size();
-    entry.bounds = mesh.bounds();
 }
 
 void GlMeshCache::release(Entry& entry) {

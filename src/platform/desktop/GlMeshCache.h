@@ -20,7 +20,6 @@ public:
     struct Buffers {
         GLuint vertexArray = 0;
         GLsizei indexCount = 0;
-        Bounds bounds;  // kept, as working it out walks every vertex
     };
 
     GlMeshCache() = default;
@@ -29,8 +28,6 @@ public:
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
     Buffers get(const Mesh& mesh);
-    // Radius of bounds once placed by world (its largest axis scale).
-    static float worldRadius(const Bounds& bounds, const Matrix4x4& world);
     void endFrame();
 
 private:
@@ -38,7 +35,6 @@ private:
         GLuint vertexArray = 0, vertices = 0, indices = 0;
         uint64_t version = 0;
         size_t vertexCount = 0, indexCount = 0;
-        Bounds bounds;
         uint64_t lastUsed = 0;
     };
 

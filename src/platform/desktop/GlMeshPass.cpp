@@ -200,10 +200,9 @@ std::vector<GlMeshPass::Visible> GlMeshPass::visibleItems(const CameraView& came
     for (const DrawItem& item : camera.items) {
         if (!item.mesh || !item.material || item.mesh->indices.empty()) continue;
         if (item.material->transparent != transparent) continue;
+        const float distance = (item.centre - camera.position).magnitude();
+        if (distance - item.radius > limit) continue;
         const GlMeshCache::Buffers buffers = meshes_.get(*item.mesh);
-        const Vector3 center = item.world.multiplyPoint3x4(buffers.bounds.center);
-        const float distance = (center - camera.position).magnitude();
-        if (distance - GlMeshCache::worldRadius(buffers.bounds, item.world) > limit) continue;
         visible.push_back({&item, buffers.vertexArray, buffers.indexCount, distance});
     }
     return visible;

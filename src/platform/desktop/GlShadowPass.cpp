@@ -81,12 +81,11 @@ void GlShadowPass::render(const CameraView& camera, const GlSceneLighting& light
     glPolygonOffset(2.f, 4.f);
     shader_.use();
     glUniformMatrix4fv(shader_.uniform("uLightViewProjection"), 1, GL_FALSE, lightViewProjection.m.data());
-    for (const DrawItem& item : camera.items) {
+    for (const DrawItem& item : camera.shadowCasters) {
         if (!item.castShadows || !item.mesh || !item.material || item.material->transparent) continue;
+        if ((item.centre - centre).magnitude() > reach * 2.f + item.radius) continue;
         const GlMeshCache::Buffers buffers = meshes_.get(*item.mesh);
         if (buffers.indexCount == 0) continue;
-        const Vector3 at = item.world.multiplyPoint3x4(buffers.bounds.center);
-        if ((at - centre).magnitude() > reach * 2.f + GlMeshCache::worldRadius(buffers.bounds, item.world)) continue;
         glUniformMatrix4fv(shader_.uniform("uWorld"), 1, GL_FALSE, item.world.m.data());
         glBindVertexArray(buffers.vertexArray);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);

@@ -64,6 +64,15 @@ Bounds Mesh::bounds() const {
     return Bounds::fromMinMax(lo, hi);
 }
 
+const Bounds& Mesh::cachedBounds() const {
+    if (boundsVersion_ != version || boundsVertexCount_ != positions.size()) {
+        boundsCache_ = bounds();
+        boundsVersion_ = version;
+        boundsVertexCount_ = positions.size();
+    }
+    return boundsCache_;
+}
+
 MeshPtr Mesh::box(Vector3 size) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "box";

@@ -29,6 +29,8 @@ struct Mesh {
     uint64_t version = 1;
 
     Bounds bounds() const;
+    // bounds() worked out once per version, for callers that ask every frame.
+    const Bounds& cachedBounds() const;
     size_t triangleCount() const { return indices.size() / 3; }
 
     // Centred on the origin.
@@ -41,6 +43,11 @@ struct Mesh {
 
     // Adds other's triangles placed by transform, to build one mesh from parts.
     void append(const Mesh& other, const Matrix4x4& transform);
+
+private:
+    mutable Bounds boundsCache_;
+    mutable uint64_t boundsVersion_ = 0;
+    mutable size_t boundsVertexCount_ = 0;
 };
 
 } // namespace engine

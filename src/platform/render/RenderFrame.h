@@ -23,6 +23,9 @@ struct DrawItem {
     const Material* material = nullptr;
     Matrix4x4 world;
     bool castShadows = true;
+    // A sphere round the mesh as placed in the world.
+    Vector3 centre;
+    float radius = 0.f;
 };
 
 // A camera-facing square of world size `size` centred on position.
@@ -51,7 +54,8 @@ struct CameraView {
     Color background;
     bool clearDepthOnly = false;  // keep the colour an earlier camera drew
     bool drawSky = true;          // else clear to background
-    std::vector<DrawItem> items;
+    std::vector<DrawItem> items;          // those that overlap the camera's view
+    std::vector<DrawItem> shadowCasters;  // all of them, seen or not: shadows fall into view from outside it
     std::vector<ParticleQuad> particles;
 };
 

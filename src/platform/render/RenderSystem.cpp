@@ -4,6 +4,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -34,12 +36,16 @@ void RenderSystem::present() {
     frame_.quality = QualitySettings::current();
     collectLights();
     std::vector<DrawItem> items = collectItems();
+    std::vector<DrawItem> casters;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(casters),
+                 [](const DrawItem& item) { return item.castShadows; });
     std::vector<ParticleQuad> particles = collectParticles(frame_.quality.particleShare);
     frame_.cameras.clear();
     for (Camera* camera : Camera::allCameras()) {
         Camera::setRendering(camera);
         CameraView view = viewOf(*camera);
-        view.items = items;
+        view.items = visibleItems(items, view);
+        view.shadowCasters = casters;
         view.particles = particles;
         frame_.cameras.push_back(std::move(view));
     }
@@ -69,10 +75,31 @@ std::vector<DrawItem> RenderSystem::collectItems() {
     std::vector<DrawItem> items;
     for (MeshRenderer* renderer : findObjectsOfType<MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled() || !renderer->mesh || !renderer->material) continue;
-        items.push_back({renderer->mesh.get(), renderer->material.get(), renderer->transform().localToWorldMatrix(),
-                         renderer->castShadows});
+        DrawItem item{renderer->mesh.get(), renderer->material.get(), renderer->transform().localToWorldMatrix(),
+                      renderer->castShadows, {}, 0.f};
+        placeBounds(item);
+        items.push_back(item);
     }
     return items;
+}
+
+void RenderSystem::placeBounds(DrawItem& item) {
+    const Bounds& bounds = item.mesh->cachedBounds();
+    float scale = 0.f;
+    for (int column = 0; column < 3; ++column)
+        scale = std::max(scale, Vector3{item.world.at(0, column), item.world.at(1, column), item.world.at(2, column)}
+                                    .magnitude());
+    item.centre = item.world.multiplyPoint3x4(bounds.center);
+    item.radius = bounds.extents.magnitude() * scale;
+}
+
+std::vector<DrawItem> RenderSystem::visibleItems(const std::vector<DrawItem>& items, const CameraView& view) {
+    const Frustum frustum(view.projection * view.view);
+    std::vector<DrawItem> visible;
+    visible.reserve(items.size());
+    for (const DrawItem& item : items)
+        if (frustum.overlapsSphere(item.centre, item.radius)) visible.push_back(item);
+    return visible;
 }
 
 std::vector<ParticleQuad> RenderSystem::collectParticles(float share) {

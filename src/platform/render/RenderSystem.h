@@ -29,6 +29,9 @@ private:
     void collectLights();
     void collectOverlays();
     static std::vector<DrawItem> collectItems();
+    static void placeBounds(DrawItem& item);
+    // The items whose spheres overlap the view's frustum (which ends at the far plane).
+    static std::vector<DrawItem> visibleItems(const std::vector<DrawItem>& items, const CameraView& view);
     static std::vector<ParticleQuad> collectParticles(float share);
     static CameraView viewOf(const Camera& camera);
 

@@ -81,18 +81,26 @@ TEST(ContentMeshTest, AircraftStandOnTheGearAndCarryThePaintNoseToTail) {
     }
 }
 
-TEST(ContentMeshTest, TheTerrainMeshLiesOnTheTerrainHeights) {
+TEST(ContentMeshTest, TheTerrainTilesLieOnTheTerrainHeightsAndCoverTheGridOnce) {
     std::vector<float> heights = TerrainMesh::heights();
-    MeshPtr mesh = TerrainMesh::build(heights);
-    ASSERT_EQ(mesh->positions.size(), size_t(Terrain::gridColumns * Terrain::gridColumns));
-    Vector3 origin = TerrainMesh::origin();
-    for (size_t i : {size_t(0), size_t(12345), mesh->positions.size() / 2, mesh->positions.size() - 1}) {
-        Vector3 world = origin + mesh->positions[i];
-        EXPECT_FLOAT_EQ(world.y, Terrain::heightAt(world.x, world.z));
+    std::vector<MeshPtr> tiles = TerrainMesh::tiles(heights);
+    const Vector3 origin = TerrainMesh::origin();
+    size_t triangles = 0;
+    Vector3 lo = tiles.front()->positions.front(), hi = lo;
+    for (const MeshPtr& tile : tiles) {
+        triangles += tile->triangleCount();
+        for (size_t i : {size_t(0), tile->positions.size() / 2, tile->positions.size() - 1}) {
+            Vector3 world = origin + tile->positions[i];
+            EXPECT_FLOAT_EQ(world.y, Terrain::heightAt(world.x, world.z));
+        }
+        lo = Vector3::min(lo, tile->bounds().min());
+        hi = Vector3::max(hi, tile->bounds().max());
     }
-    // The grid covers the world from edge to edge.
-    EXPECT_FLOAT_EQ(origin.x + mesh->positions.back().x, -origin.x);
-    EXPECT_EQ(mesh->triangleCount(), size_t(240 * 240 * 2));
+    EXPECT_EQ(triangles, size_t(240 * 240 * 2));
+    // The tiles cover the world from edge to edge.
+    EXPECT_FLOAT_EQ(origin.x + lo.x, origin.x);
+    EXPECT_FLOAT_EQ(origin.x + hi.x, -origin.x);
+    EXPECT_FLOAT_EQ(origin.z + hi.z, -origin.z);
 }
 
 TEST(ContentMeshTest, AGroveIsItsTreesMergedAndScaled) {

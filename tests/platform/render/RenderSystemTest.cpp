@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -63,6 +65,32 @@ TEST_F(RenderSystemTest, FrameHoldsEveryCameraInDepthOrderWithTheVisibleRenderer
     EXPECT_EQ(frame.cameras[0].items[0].world.multiplyPoint3x4({}), (Vector3{1, 2, 3}));
     ASSERT_EQ(frame.lights.size(), 1u);
     EXPECT_EQ(frame.lights[0].direction, Vector3::down());
+}
+
+TEST_F(RenderSystemTest, EachCameraGetsTheItemsInItsViewAndEveryShadowCaster) {
+    NullRenderBackend& nullBackend = backend();
+    GameObject::create("main").addComponent<Camera>().farClipPlane = 500.f;
+    renderer("ahead").transform().setPosition({0, 0, 20});
+    renderer("behind").transform().setPosition({0, 0, -20});
+    MeshRenderer& wide = renderer("wide behind");
+    wide.transform().setPosition({0, 0, -20});
+    wide.transform().setLocalScale({50, 50, 50});  // its sphere reaches past the eye
+    renderer("past the far plane").transform().setPosition({0, 0, 600});
+    renderer("shadowless behind").castShadows = false;
+    GameObject::find("shadowless behind")->transform().setPosition({0, 0, -30});
+
+    engine.tick(0.1f);
+    ASSERT_EQ(nullBackend.lastFrame().cameras.size(), 1u);
+    const CameraView& view = nullBackend.lastFrame().cameras[0];
+    auto centres = [](const std::vector<DrawItem>& items) {
+        std::vector<Vector3> out;
+        for (const DrawItem& item : items) out.push_back(item.centre);
+        return out;
+    };
+    EXPECT_EQ(centres(view.items), (std::vector<Vector3>{{0, 0, 20}, {0, 0, -20}}));
+    ASSERT_EQ(view.items.size(), 2u);
+    EXPECT_NEAR(view.items[1].radius, 50.f * std::sqrt(0.75f), 1e-3f);
+    EXPECT_EQ(view.shadowCasters.size(), 4u);
 }
 
 TEST_F(RenderSystemTest, QualityLevelThinsParticlesAndTravelsWithTheFrame) {

@@ -1,13 +1,39 @@
 #include "platform/desktop/GlRenderTarget.h"
 
+#include "platform/desktop/GlslFullScreen.h"
+
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
+
+namespace {
+const std::string vertexSource = std::string("#version 330 core\n") + glslFullScreenTriangle + R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = fullScreenCorner();
+    vUv = corner * 0.5 + 0.5;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* fragmentSource = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+} // namespace
+
+GlRenderTarget::GlRenderTarget() : upscale_("upscale", vertexSource.c_str(), fragmentSource) {
+    glGenVertexArrays(1, &vertexArray_);
+}
 
 GlRenderTarget::~GlRenderTarget() {
     destroy(multisampled_);
     destroy(resolved_);
+    glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void GlRenderTarget::prepare(int width, int height, int samples) {
@@ -30,10 +56,7 @@ GlRenderTarget::Framebuffer GlRenderTarget::create(int width, int height, int sa
     Framebuffer buffer;
     glGenFramebuffers(1, &buffer.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, buffer.framebuffer);
-    glGenRenderbuffers(1, &buffer.color);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer.color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffer.color);
+    attachColor(buffer, width, height, samples);
     glGenRenderbuffers(1, &buffer.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
@@ -47,10 +70,34 @@ GlRenderTarget::Framebuffer GlRenderTarget::create(int width, int height, int sa
     return buffer;
 }
 
+// The picture that reaches the window is a texture the upscale samples; samples stay in a renderbuffer.
+void GlRenderTarget::attachColor(Framebuffer& buffer, int width, int height, int samples) {
+    if (samples > 0) {
+        glGenRenderbuffers(1, &buffer.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffer.color);
+        return;
+    }
+    glGenTextures(1, &buffer.color);
+    buffer.colorTexture = true;
+    glBindTexture(GL_TEXTURE_2D, buffer.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffer.color, 0);
+}
+
 void GlRenderTarget::destroy(Framebuffer& buffer) {
     if (buffer.framebuffer == 0) return;
     glDeleteFramebuffers(1, &buffer.framebuffer);
-    glDeleteRenderbuffers(1, &buffer.color);
+    if (buffer.colorTexture)
+        glDeleteTextures(1, &buffer.color);
+    else
+        glDeleteRenderbuffers(1, &buffer.color);
     glDeleteRenderbuffers(1, &buffer.depth);
     buffer = {};
 }
@@ -59,16 +106,25 @@ void GlRenderTarget::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? multisampled_.framebuffer : resolved_.framebuffer);
 }
 
-void GlRenderTarget::presentTo(int windowWidth, int windowHeight) const {
+void GlRenderTarget::presentTo(int windowWidth, int windowHeight) {
     if (samples_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer);
         glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    upscale_.use();
+    glUniform1i(upscale_.uniform("uScene"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, resolved_.color);
+    glBindVertexArray(vertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 } // namespace engine

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "platform/desktop/GlShader.h"
+
 #include <epoxy/gl.h>
 
 namespace engine {
 
 // The offscreen picture the 3D scene is drawn into, at the quality level's
-// resolution and multisampling, then scaled onto the window.
+// resolution and multisampling, then scaled onto the window by one textured
+// triangle (cheaper on a software renderer than a scaling blit). Needs a current context.
 class GlRenderTarget {
 public:
-    GlRenderTarget() = default;
+    GlRenderTarget();
     ~GlRenderTarget();
     GlRenderTarget(const GlRenderTarget&) = delete;
     GlRenderTarget& operator=(const GlRenderTarget&) = delete;
@@ -17,7 +20,7 @@ public:
     void prepare(int width, int height, int samples);
     void bind() const;
     // Resolves the samples and stretches the picture over the whole window.
-    void presentTo(int windowWidth, int windowHeight) const;
+    void presentTo(int windowWidth, int windowHeight);
     int width() const { return width_; }
     int height() const { return height_; }
     int samples() const { return samples_; }
@@ -25,11 +28,15 @@ public:
 private:
     struct Framebuffer {
         GLuint framebuffer = 0, color = 0, depth = 0;
+        bool colorTexture = false;  // without multisampling, so the upscale can sample it
     };
 
     static Framebuffer create(int width, int height, int samples);
     static void destroy(Framebuffer& buffer);
+    static void attachColor(Framebuffer& buffer, int width, int height, int samples);
 
+    GlShader upscale_;
+    GLuint vertexArray_ = 0;
     int width_ = 0, height_ = 0, samples_ = -1;
     Framebuffer multisampled_;  // empty without multisampling
     Framebuffer resolved_;

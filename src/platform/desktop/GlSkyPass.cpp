@@ -1,15 +1,17 @@
 #include "platform/desktop/GlSkyPass.h"
 
 #include "platform/desktop/GlSceneLighting.h"
+#include "platform/desktop/GlslFullScreen.h"
+
+#include <string>
 
 namespace engine {
 
 namespace {
-// One triangle covering the screen, made from the vertex index alone.
-const char* vertexSource = R"(#version 330 core
+const std::string vertexSource = std::string("#version 330 core\n") + glslFullScreenTriangle + R"(
 out vec2 vNdc;
 void main() {
-    vNdc = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID >> 1) * 4 - 1));
+    vNdc = fullScreenCorner();
     gl_Position = vec4(vNdc, 1.0, 1.0);
 }
 )";
@@ -39,7 +41,7 @@ void main() {
 )";
 } // namespace
 
-GlSkyPass::GlSkyPass() : shader_("sky", vertexSource, fragmentSource) { glGenVertexArrays(1, &vertexArray_); }
+GlSkyPass::GlSkyPass() : shader_("sky", vertexSource.c_str(), fragmentSource) { glGenVertexArrays(1, &vertexArray_); }
 
 GlSkyPass::~GlSkyPass() { glDeleteVertexArrays(1, &vertexArray_); }
 

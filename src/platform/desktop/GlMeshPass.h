@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/desktop/GlShader.h"
+#include "platform/desktop/GlMeshShaders.h"
 #include "platform/render/RenderFrame.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -11,9 +12,11 @@ class GlMeshCache;
 class GlShadowPass;
 class GlTextureCache;
 struct GlSceneLighting;
+struct Material;
 
-// Draws one camera's meshes: opaque ones first, then the transparent ones from
-// far to near. Items past the draw distance are skipped.
+// Draws one camera's meshes: the opaque ones from near to far, then (after
+// whatever goes behind them, such as the sky) the transparent ones from far to
+// near. Items past the draw distance are skipped.
 class GlMeshPass {
 public:
     GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures);
@@ -22,8 +25,11 @@ public:
     GlMeshPass& operator=(const GlMeshPass&) = delete;
 
     // With shadows, the sun is held back where the shadow map says it is blocked.
-    void draw(const CameraView& camera, const GlSceneLighting& lighting, float drawDistance,
-              const GlShadowPass* shadows);
+    void drawOpaque(const CameraView& camera, const GlSceneLighting& lighting, float drawDistance,
+                    const GlShadowPass* shadows);
+    void drawTransparent(const CameraView& camera, const GlSceneLighting& lighting, float drawDistance,
+                         const GlShadowPass* shadows);
+    // Draws of the last camera, opaque and transparent.
     int lastDrawCount() const { return drawCount_; }
 
 private:
@@ -33,15 +39,25 @@ private:
         GLsizei indexCount;
         float distance;
     };
+    // One camera's draws: which programs have its uniforms, and the one in use.
+    struct Pass {
+        const CameraView& camera;
+        const GlSceneLighting& lighting;
+        const GlShadowPass* shadows;
+        std::array<bool, GlMeshShaders::combinations> prepared{};
+        GlShader* current = nullptr;
+    };
 
-    void applyLighting(const CameraView& camera, const GlSceneLighting& lighting);
-    void applyShadows(const GlShadowPass* shadows);
+    void drawAll(Pass& pass, const std::vector<Visible>& visible);
+    GlShader& programFor(Pass& pass, const Material& material);
+    static void applyLighting(GlShader& shader, const CameraView& camera, const GlSceneLighting& lighting);
+    static void applyShadows(GlShader& shader, const GlShadowPass& shadows);
     std::vector<Visible> visibleItems(const CameraView& camera, float drawDistance, bool transparent);
-    void drawItem(const Visible& visible);
+    void drawItem(GlShader& shader, const Visible& visible);
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
-    GlShader shader_;
+    GlMeshShaders shaders_;
     GLuint sampler_ = 0;
     int drawCount_ = 0;
 };

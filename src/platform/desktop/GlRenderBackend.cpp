@@ -80,9 +80,10 @@ void GlRenderBackend::drawCamera(const CameraView& camera, const GlSceneLighting
     } else {
         glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (camera.drawSky) sky_.draw(camera, lighting);
     }
-    meshPass_.draw(camera, lighting, quality_.drawDistance, shadows);
+    meshPass_.drawOpaque(camera, lighting, quality_.drawDistance, shadows);
+    if (!camera.clearDepthOnly && camera.drawSky) sky_.draw(camera, lighting);
+    meshPass_.drawTransparent(camera, lighting, quality_.drawDistance, shadows);
     meshDraws_ += meshPass_.lastDrawCount();
     particles_.draw(camera, lighting);
     glDisable(GL_SCISSOR_TEST);

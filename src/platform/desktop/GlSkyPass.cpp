@@ -8,17 +8,22 @@
 namespace engine {
 
 namespace {
+// The ray to a far-plane point is linear across the screen, so it is worked out
+// per corner; each pixel only normalises it.
 const std::string vertexSource = std::string("#version 330 core\n") + glslFullScreenTriangle + R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vRay;
 void main() {
-    vNdc = fullScreenCorner();
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 corner = fullScreenCorner();
+    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - uEye;
+    gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* fragmentSource = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uFog;
@@ -26,16 +31,18 @@ uniform float uFogAmount;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 fragColor;
+float power12(float x) {
+    float x4 = x * x * x * x;
+    return x4 * x4 * x4;
+}
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 direction = normalize(vRay);
     float height = direction.y;
     vec3 colour = height > 0.0 ? mix(uHorizon, uTop, pow(height, 0.6))
                                : mix(uHorizon, uHorizon * vec3(0.55, 0.6, 0.65), clamp(-height * 3.0, 0.0, 1.0));
-    colour = mix(colour, uFog, uFogAmount * pow(1.0 - abs(height), 12.0));
+    colour = mix(colour, uFog, uFogAmount * power12(1.0 - abs(height)));
     float toSun = max(dot(direction, -uSunDirection), 0.0);
-    colour += uSunColor * (pow(toSun, 600.0) * 1.5 + pow(toSun, 12.0) * 0.18);
+    colour += uSunColor * (pow(toSun, 600.0) * 1.5 + power12(toSun) * 0.18);
     fragColor = vec4(colour, 1.0);
 }
 )";
@@ -50,6 +57,7 @@ void GlSkyPass::draw(const CameraView& camera, const GlSceneLighting& lighting) 
     Matrix4x4 inverse = (camera.projection * camera.view).inverse();
     shader_.use();
     glUniformMatrix4fv(shader_.uniform("uInverseViewProjection"), 1, GL_FALSE, inverse.m.data());
+    glUniform3f(shader_.uniform("uEye"), camera.position.x, camera.position.y, camera.position.z);
     glUniform3f(shader_.uniform("uTop"), environment.skyTopColor.r, environment.skyTopColor.g, environment.skyTopColor.b);
     glUniform3f(shader_.uniform("uHorizon"), environment.skyHorizonColor.r, environment.skyHorizonColor.g,
                 environment.skyHorizonColor.b);
@@ -58,13 +66,16 @@ void GlSkyPass::draw(const CameraView& camera, const GlSceneLighting& lighting) 
     glUniform3f(shader_.uniform("uSunDirection"), lighting.sunDirection.x, lighting.sunDirection.y,
                 lighting.sunDirection.z);
     glUniform3f(shader_.uniform("uSunColor"), lighting.sunColor.r, lighting.sunColor.g, lighting.sunColor.b);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane behind what is already drawn: only the uncovered pixels are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
 }
 

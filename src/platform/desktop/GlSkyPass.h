@@ -9,7 +9,8 @@ struct GlSceneLighting;
 
 // The sky behind a camera's scene: a gradient from the horizon colour up to
 // the top colour, a darker band below the horizon, a glow around the sun, and
-// the fog colour low on the horizon when the fog is on.
+// the fog colour low on the horizon when the fog is on. Drawn after the opaque
+// meshes, where the depth buffer is still clear.
 class GlSkyPass {
 public:
     GlSkyPass();

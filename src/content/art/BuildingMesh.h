@@ -9,5 +9,8 @@ namespace BuildingMesh {
 engine::MeshPtr hangar();
 // A control tower: a shaft and a glazed cab.
 engine::MeshPtr tower();
+// The inside of a big hangar round the origin, seen from within: a marked floor,
+// walls with steel columns, a door and high windows, roof trusses and lamps.
+engine::MeshPtr hangarHall();
 
 } // namespace BuildingMesh

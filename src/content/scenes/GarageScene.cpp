@@ -1,6 +1,7 @@
 #include "content/AircraftCatalogue.h"
 #include "content/PlayerCatalogue.h"
 #include "content/art/AircraftMesh.h"
+#include "content/art/BuildingMesh.h"
 #include "content/art/Pictures.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/ProgressionScenes.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "progression/MyDrag.h"
@@ -47,15 +49,26 @@ oribit::myOrbit& buildOrbitRig() {
     return orbit;
 }
 
+// Indoors: no fog, and the hall's many lamps as a bright ambient light.
+void lightTheHall() {
+    RenderEnvironment hall;
+    hall.fogEnabled = false;
+    hall.ambientColor = Color::rgb8(150, 150, 158);
+    RenderSettings::restore(hall);
+}
+
 void buildHall() {
+    lightTheHall();
     auto& sun = GameObject::create("Lamp");
-    sun.transform().setEulerAngles({50.f, -30.f, 0.f});
+    // From over the camera's shoulder, so the model and the far wall face the light.
+    sun.transform().setEulerAngles({50.f, 150.f, 0.f});
     sun.addComponent<Light>().intensity = 1.1f;
-    auto& floor = GameObject::create("Floor");
-    auto& renderer = floor.addComponent<MeshRenderer>();
-    renderer.mesh = Mesh::plane(80.f, 80.f);
+    auto& hall = GameObject::create("Hall");
+    auto& renderer = hall.addComponent<MeshRenderer>();
+    renderer.mesh = BuildingMesh::hangarHall();
     renderer.material = std::make_shared<Material>();
-    renderer.material->color = Color{0.34f, 0.36f, 0.40f, 1.f};
+    // The lamp stands for the hall's own lights: the roof must not put the floor in shade.
+    renderer.castShadows = false;
 }
 
 // The model on the floor, facing the camera's side, with its marker for the rig.

@@ -1,11 +1,13 @@
 // One physics step of falling bodies over a ground with trigger zones: our PhysicsWorld
 // (flush, Transform sync, step, trigger bookkeeping and callbacks) against bare Bullet
-// with the same bodies. The scene is rebuilt every 100 steps so bodies stay busy.
+// with the same bodies: the median step of each and their ratio. The scenes are
+// rebuilt every 100 steps so bodies stay busy.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -14,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -76,23 +80,6 @@ void buildOurs(int count) {
     }
 }
 
-void BM_OurPhysicsWorld(benchmark::State& state) {
-    engine::Engine engine;
-    int count = int(state.range(0));
-    auto& world = engine.system<engine::PhysicsWorld>();
-    buildOurs(count);
-    int done = 0;
-    for (auto _ : state) {
-        if (done++ == stepsPerScene) {
-            state.PauseTiming();
-            buildOurs(count);
-            done = 1;
-            state.ResumeTiming();
-        }
-        world.fixedStep(step);
-    }
-}
-
 // The same scene in a plain Bullet world.
 struct BareWorld {
     btDefaultCollisionConfiguration configuration;
@@ -138,24 +125,60 @@ struct BareWorld {
     }
 };
 
-void BM_BareBullet(benchmark::State& state) {
-    int count = int(state.range(0));
-    auto world = std::make_unique<BareWorld>(count);
-    int done = 0;
-    for (auto _ : state) {
-        if (done++ == stepsPerScene) {
-            state.PauseTiming();
-            world = std::make_unique<BareWorld>(count);
-            done = 1;
-            state.ResumeTiming();
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each iteration rebuilds both scenes and steps each through stepsPerScene steps, one
+// world after the other (the order alternating), so a busy machine slows both alike
+// while each keeps its own working set warm. Our bodies reach Bullet during the
+// rebuild, outside the timing, as the bare world's are made in its constructor.
+void BM_StepAgainstBareBullet(benchmark::State& state) {
+    const int count = int(state.range(0));
+    engine::Engine engine;
+    auto& ours = engine.system<engine::PhysicsWorld>();
+    std::unique_ptr<BareWorld> bare;
+    std::vector<double> oursTimes, bareTimes;
+    auto timeSteps = [](std::vector<double>& times, auto stepOnce) {
+        for (int i = 0; i < stepsPerScene; ++i) {
+            auto start = Clock::now();
+            stepOnce();
+            times.push_back(microseconds(Clock::now() - start));
         }
-        world->world.stepSimulation(step, 0);
+    };
+    auto stepOurs = [&] { timeSteps(oursTimes, [&] { ours.fixedStep(step); }); };
+    auto stepBare = [&] { timeSteps(bareTimes, [&] { bare->world.stepSimulation(step, 0); }); };
+    bool oursFirst = true;
+    for (auto _ : state) {
+        buildOurs(count);
+        ours.bullet().flush();
+        bare = std::make_unique<BareWorld>(count);
+        const size_t before = oursTimes.size();
+        if (oursFirst) {
+            stepOurs();
+            stepBare();
+        } else {
+            stepBare();
+            stepOurs();
+        }
+        oursFirst = !oursFirst;
+        double seconds = 0.0;
+        for (size_t i = before; i < oursTimes.size(); ++i) seconds += oursTimes[i] / 1e6;
+        state.SetIterationTime(seconds / stepsPerScene);
     }
+    const double oursMedian = median(oursTimes), bareMedian = median(bareTimes);
+    state.counters["ours_us"] = oursMedian;
+    state.counters["bare_us"] = bareMedian;
+    state.counters["ratio"] = oursMedian / bareMedian;
 }
 
 } // namespace
 
-BENCHMARK(BM_OurPhysicsWorld)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareBullet)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StepAgainstBareBullet)->Arg(100)->Arg(1000)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

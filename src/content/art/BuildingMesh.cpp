@@ -82,7 +82,7 @@ engine::MeshPtr hangarHall() {
             const engine::Vector3 offset = alongX ? engine::Vector3{at, 0.f, 0.f} : engine::Vector3{0.f, 0.f, at};
             box(centre + offset + engine::Vector3{0.f, height * 0.5f, 0.f}, {1.2f, height, 1.2f}, steel);
             if (std::abs(at) > 20.f)
-                box(centre + offset * 1.f + engine::Vector3{0.f, height - 5.f, 0.f}, along(alongX, {6.f, 3.f, 0.8f}),
+                box(centre + offset + engine::Vector3{0.f, height - 5.f, 0.f}, along(alongX, {6.f, 3.f, 0.8f}),
                     glass);
         }
     });

@@ -78,8 +78,10 @@ void GlMeshPass::drawAll(Pass& pass, const std::vector<Visible>& visible) {
 
 // The program with just the features this material needs, given the camera's uniforms once.
 GlShader& GlMeshPass::programFor(Pass& pass, const Material& material) {
-    const GlMeshShaders::Features features{material.mainTexture != nullptr, material.unlit, pass.shadows != nullptr,
-                                           pass.lighting.pointCount > 0};
+    // Unlit draws ignore every light, so they all share one program per texturing.
+    const bool lit = !material.unlit;
+    const GlMeshShaders::Features features{material.mainTexture != nullptr, material.unlit,
+                                           lit && pass.shadows != nullptr, lit && pass.lighting.pointCount > 0};
     GlShader& shader = shaders_.get(features);
     if (pass.current != &shader) {
         shader.use();
@@ -89,7 +91,7 @@ GlShader& GlMeshPass::programFor(Pass& pass, const Material& material) {
     if (!prepared) {
         glUniform1i(shader.uniform("uTexture"), 0);
         applyLighting(shader, pass.camera, pass.lighting);
-        if (pass.shadows) applyShadows(shader, *pass.shadows);
+        if (features.shadows) applyShadows(shader, *pass.shadows);
         prepared = true;
     }
     return shader;

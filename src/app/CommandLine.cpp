@@ -1,10 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "app/AdsOption.h"
 #include "app/ParseNumber.h"
+#include "platform/adsdk/AdSdk.h"
+#include "platform/core/Engine.h"
 #include "content/LevelDesigns.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <functional>
+#include <stdexcept>
 #include <map>
 
 namespace app {
@@ -39,6 +43,22 @@ ValueReader levelIndex() {
     };
 }
 
+ValueReader adsSettings() {
+    return [](CommandLine& commandLine, const std::string& value) {
+        auto parsed = AdsOption::parse(value);
+        if (auto* problem = std::get_if<std::string>(&parsed)) throw std::invalid_argument(*problem);
+        commandLine.ads = std::get<engine::AdsSettings>(std::move(parsed));
+        return true;
+    };
+}
+
+ValueReader calendarDay() {
+    return [](CommandLine& commandLine, const std::string& value) {
+        commandLine.date = engine::DateTime::parseDate(value);
+        return commandLine.date.has_value();
+    };
+}
+
 const std::map<std::string, bool CommandLine::*, std::less<>>& switches() {
     static const std::map<std::string, bool CommandLine::*, std::less<>> flags{
         {"--headless", &CommandLine::headless},
@@ -57,6 +77,8 @@ const std::map<std::string, ValueReader, std::less<>>& valueFlags() {
         {"--script", word(&CommandLine::script)},
         {"--screenshot", word(&CommandLine::screenshot)},
         {"--level", levelIndex()},
+        {"--ads", adsSettings()},
+        {"--date", calendarDay()},
     };
     return flags;
 }
@@ -94,10 +116,19 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         if (flag == valueFlags().end()) return rejected(err, "unknown argument " + arg);
         if (missingValue(args, i + 1)) return rejected(err, arg + " needs a value");
         const std::string& value = args[++i];
-        if (!flag->second(commandLine, value)) return rejected(err, "bad value for " + arg + ": " + value);
+        try {
+            if (!flag->second(commandLine, value)) return rejected(err, "bad value for " + arg + ": " + value);
+        } catch (const std::invalid_argument& problem) {
+            return rejected(err, "bad value for " + arg + ": " + problem.what());
+        }
         gameFlags = gameFlags || arg != "--prefs";
     }
     return commandLine;
+}
+
+void CommandLine::applyToEngine() const {
+    engine::Engine::current().system<engine::AdSdk>().configure(ads);
+    if (date) engine::DateTime::setToday(*date);
 }
 
 std::filesystem::path CommandLine::storeLocation() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/adsdk/AdNetworkSettings.h"
+#include "platform/core/DateTime.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,6 +20,7 @@ struct CommandLine {
     static constexpr std::string_view usage =
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
         "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N]\n"
+        "                  [--ads \"first:fill=0.5,latency=2;second:fill=0;video:result=skipped\"] [--date YYYY-MM-DD]\n"
         "       flightgame [--prefs PATH] prefs list | get KEY | set KEY int|float|string VALUE | reset";
 
     // The words after the program name. A problem is written to `err` with the
@@ -39,7 +43,12 @@ struct CommandLine {
     std::optional<std::filesystem::path> prefs;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;
+    engine::AdsSettings ads;  // how the simulated ad networks behave
+    std::optional<engine::DateTime> date;  // the calendar day the game's clock reads
     std::vector<std::string> prefsArgs;  // the words after "prefs"
+
+    // Sets up the engine's ad networks and clock as the command line asks.
+    void applyToEngine() const;
 };
 
 } // namespace app

@@ -30,6 +30,7 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     const auto script = loadScript(commandLine, err);
     if (!script || !openStore(commandLine, err)) return badInput;
     if (commandLine.seed) engine::Random::seed(*commandLine.seed);
+    commandLine.applyToEngine();
     int status = done;
     if (commandLine.wantsBot()) {
         status = bot_->play(engine, commandLine, out, err);

@@ -15,17 +15,20 @@ namespace app {
 
 // What `flightgame` was asked to do, checked word by word.
 struct CommandLine {
-    enum class Mode { Game, Prefs };
+    enum class Mode { Game, Prefs, Help, Version };
 
     static constexpr std::string_view usage =
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
         "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N]\n"
-        "                  [--ads \"first:fill=0.5,latency=2;second:fill=0;video:result=skipped\"] [--date YYYY-MM-DD]\n"
-        "       flightgame [--prefs PATH] prefs list | get KEY | set KEY int|float|string VALUE | reset";
+        "                  [--ads NETWORK:KEY=VALUE,...;...] [--date YYYY-MM-DD]\n"
+        "       flightgame [--prefs PATH] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
+        "       flightgame --help | --version";
 
     // The words after the program name. A problem is written to `err` with the
     // usage, and gives nullopt (exit status 2).
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::ostream& err);
+    // The usage, a line for each flag and prefs command, where the store lives and the exit statuses.
+    static void writeHelp(std::ostream& out);
 
     // --prefs, or the player's usual store; throws engine::PrefsError when there is neither.
     std::filesystem::path storeLocation() const;
@@ -43,11 +46,12 @@ struct CommandLine {
     std::optional<std::filesystem::path> prefs;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;
-    engine::AdsSettings ads;  // how the simulated ad networks behave
+    std::optional<std::string> adsSpec;  // --ads as given
+    engine::AdsSettings ads;  // how the simulated ad networks behave, read from --ads
     std::optional<engine::DateTime> date;  // the calendar day the game's clock reads
     std::vector<std::string> prefsArgs;  // the words after "prefs"
 
-    // Sets up the engine's ad networks and clock as the command line asks.
+    // Sets up the running engine's ad networks and clock as the command line asks.
     void applyToEngine() const;
 };
 

@@ -152,7 +152,7 @@ TEST_P(FirstNetworkRewarded, PaysOnlyAVideoWatchedToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Results, FirstNetworkRewarded,
                          testing::Values(RewardCase{ShowResult::Finished, {"loaded", "opening", "rewarded", "closed"}},
                                          RewardCase{ShowResult::Skipped, {"loaded", "opening", "closed"}}),
-                         [](const auto& info) { return info.param.result == ShowResult::Finished ? "Finished" : "Skipped"; });
+                         [](const auto& param) { return param.param.result == ShowResult::Finished ? "Finished" : "Skipped"; });
 
 TEST_F(FirstNetwork, DrawsABannerAtItsAnchorOnlyWhileItIsLoadedAndShown) {
     BannerView banner("banner-unit", AdSize::banner(), AdPosition::Top);

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"loaded", "impression", "validated", "closed", "activity destroyed"}},
                     ShowCase{Kind::RewardedVideo, ShowResult::Skipped,
                              {"loaded", "impression", "not validated", "closed", "activity destroyed"}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& param) { return std::to_string(param.index); });
 
 TEST_F(SecondNetwork, PlacesItsBannerAtAPointFromTheTopLeftOrAtAnEdge) {
     sdk().second().setConsent(true);

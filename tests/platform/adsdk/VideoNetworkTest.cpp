@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Results, VideoNetwork,
                          testing::Values(VideoCase{ShowResult::Finished, ShowResult::Finished, true},
                                          VideoCase{ShowResult::Skipped, ShowResult::Skipped, true},
                                          VideoCase{ShowResult::Failed, ShowResult::Failed, false}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& param) { return std::to_string(param.index); });
 
 TEST(VideoNetworkEmpty, NeverBecomesReadyAndKeepsTheConsentRecord) {
     Engine engine;

@@ -1,5 +1,8 @@
 #include "actors/EnemyCounter.h"
 
+#include "actors/ItemStore.h"
+#include "actors/ShooterMission.h"
+#include "mission/ListEntry.h"
 #include "mission/StoredKeys.h"
 #include "platform/core/Statics.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -28,23 +31,44 @@ void EnemyCounter::update() {
     if (TotalEnemiesText) TotalEnemiesText->text = std::to_string(EnemiesLeft) + " / " + std::to_string(TotalEnemies);
 }
 
+namespace {
+constexpr float coinsPerEnemy = 100.f;
+} // namespace
+
 void EnemyCounter::EnemyDec() {
+    if (ItemStore* store = ItemStore::live()) store->PurchasCoins(coinsPerEnemy);
     if (EnemiesLeft != 0) {
         --EnemiesLeft;
         if (EnemiesLeft != 0) return;
     }
-    if (TaskTotal == 1) showCurrentTask();
+    switch (TaskTotal) {
+    case 0: ShooterMission::levelWon(); break;
+    case 1:
+        if (GameObject* task = currentTask()) {
+            task->setActive(true);
+            ShooterMission::showTaskHint();
+        }
+        break;
+    case 2: ShooterMission::showTaskHint(); break;
+    default: break;
+    }
 }
 
 void EnemyCounter::TaskDec() {
     if (TaskLeft == 0) return;
     --TaskLeft;
-    if (TaskTotal != 0) showCurrentTask();
+    if (TaskTotal != 0) {
+        ShooterMission::showTaskHint();
+        if (GameObject* task = currentTask()) {
+            task->setActive(true);
+            ShooterMission::showTaskHint();
+        }
+    }
+    if (TaskLeft == 0) ShooterMission::levelWon();
 }
 
 // A level without a task object of its own has nothing to show.
-void EnemyCounter::showCurrentTask() const {
-    const int index = PlayerPrefs::getInt(StoredKeys::LevelNumber) - 1;
-    if (index < 0 || index >= static_cast<int>(Tasks.size())) return;
-    if (GameObject* task = Tasks[static_cast<size_t>(index)].get()) task->setActive(true);
+GameObject* EnemyCounter::currentTask() const {
+    const Ref<GameObject>* task = entryAt(Tasks, PlayerPrefs::getInt(StoredKeys::LevelNumber) - 1);
+    return task ? task->get() : nullptr;
 }

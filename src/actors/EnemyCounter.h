@@ -30,5 +30,5 @@ protected:
     void update() override;
 
 private:
-    void showCurrentTask() const;
+    engine::GameObject* currentTask() const;
 };

@@ -1,5 +1,7 @@
 #include "mission/Timer.h"
 
+#include "actors/EnemyCounter.h"
+#include "mission/GamePlayUIController.h"
 #include "platform/core/Statics.h"
 #include "platform/ui/Text.h"
 
@@ -49,7 +51,11 @@ void Timer::expire() {
     seconds = 0.f;
     if (RunOnce) return;
     RunOnce = true;
-
+    const EnemyCounter* counter = EnemyCounter::_instance.get();
+    GamePlayUIController* ui = GamePlayUIController::share.get();
+    if (!counter || counter->TaskLeft == 0 || !ui) return;
+    ui->TimeOut = true;
+    ui->LevelFailMethod();
 }
 
 Sequence Timer::refreshLabel() {

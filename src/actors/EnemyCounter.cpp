@@ -1,9 +1,11 @@
 #include "actors/EnemyCounter.h"
 
-#include "actors/ItemStore.h"
-#include "actors/ShooterMission.h"
-#include "mission/ListEntry.h"
-#include "mission/StoredKeys.h"
+#include "game/ItemStore.h"
+#include "game/ListEntry.h"
+#include "game/Seam.h"
+#include "game/ShooterScreens.h"
+#include "game/StoredKeys.h"
+#include "game/TaskHints.h"
 #include "platform/core/Statics.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -36,20 +38,20 @@ constexpr float coinsPerEnemy = 100.f;
 } // namespace
 
 void EnemyCounter::EnemyDec() {
-    if (ItemStore* store = ItemStore::live()) store->PurchasCoins(coinsPerEnemy);
+    Seam<ItemStore>::call(&ItemStore::PurchasCoins, coinsPerEnemy);
     if (EnemiesLeft != 0) {
         --EnemiesLeft;
         if (EnemiesLeft != 0) return;
     }
     switch (TaskTotal) {
-    case 0: ShooterMission::levelWon(); break;
+    case 0: Seam<ShooterScreens>::call(&ShooterScreens::LevelUpMethod); break;
     case 1:
         if (GameObject* task = currentTask()) {
             task->setActive(true);
-            ShooterMission::showTaskHint();
+            Seam<TaskHints>::call(&TaskHints::ShowGamePlayNotification);
         }
         break;
-    case 2: ShooterMission::showTaskHint(); break;
+    case 2: Seam<TaskHints>::call(&TaskHints::ShowGamePlayNotification); break;
     default: break;
     }
 }
@@ -58,13 +60,13 @@ void EnemyCounter::TaskDec() {
     if (TaskLeft == 0) return;
     --TaskLeft;
     if (TaskTotal != 0) {
-        ShooterMission::showTaskHint();
+        Seam<TaskHints>::call(&TaskHints::ShowGamePlayNotification);
         if (GameObject* task = currentTask()) {
             task->setActive(true);
-            ShooterMission::showTaskHint();
+            Seam<TaskHints>::call(&TaskHints::ShowGamePlayNotification);
         }
     }
-    if (TaskLeft == 0) ShooterMission::levelWon();
+    if (TaskLeft == 0) Seam<ShooterScreens>::call(&ShooterScreens::LevelUpMethod);
 }
 
 // A level without a task object of its own has nothing to show.

@@ -1,8 +1,9 @@
 #include "actors/SoldierDead.h"
 
-#include "actors/ShooterMission.h"
+#include "game/Seam.h"
+#include "game/ShooterScreens.h"
 
 void SoldierDead::OnDead(engine::GameObject* killer) {
     FlightOnDead::OnDead(killer);
-    ShooterMission::levelFailed();
+    Seam<ShooterScreens>::call(&ShooterScreens::LevelFailMethod);
 }

@@ -1,8 +1,8 @@
 #include "actors/TypeWritter.h"
 
-#include "mission/ListEntry.h"
-#include "mission/PlayerPositionManager.h"
-#include "mission/gameEmpire.h"
+#include "game/LevelChoice.h"
+#include "game/ListEntry.h"
+#include "game/gameEmpire.h"
 #include "platform/ui/Text.h"
 
 using namespace engine;
@@ -22,7 +22,7 @@ size_t characterLength(const std::string& text, size_t start) {
 // Without a level data asset (the shooter's screens) it types the text its scene gave it.
 void TypeWritter::start() {
     if (sriptableObj) {
-        const std::string* objective = entryAt(sriptableObj->levelObjectives, PlayerPositionManager::currentLevel);
+        const std::string* objective = entryAt(sriptableObj->levelObjectives, LevelChoice::currentLevel);
         MyText = objective ? *objective : std::string();
     }
     startCoroutine(AutoType());

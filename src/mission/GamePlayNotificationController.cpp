@@ -1,8 +1,8 @@
 #include "mission/GamePlayNotificationController.h"
 
 #include "actors/EnemyCounter.h"
-#include "actors/ShooterMission.h"
-#include "mission/StoredKeys.h"
+#include "game/Seam.h"
+#include "game/StoredKeys.h"
 #include "mission/Timer.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Statics.h"
@@ -19,14 +19,6 @@ namespace {
 
 [[maybe_unused]] const bool registered =
     Statics::onReset([] { GamePlayNotificationController::_instace = nullptr; });
-
-[[maybe_unused]] const bool wired = [] {
-    ShooterMission::handlers().showTaskHint = [] {
-        if (GamePlayNotificationController* hints = GamePlayNotificationController::_instace.get())
-            hints->ShowGamePlayNotification();
-    };
-    return true;
-}();
 
 constexpr int any = -1;
 
@@ -82,7 +74,10 @@ void applyTimer(const Hint& hint) {
 
 } // namespace
 
-void GamePlayNotificationController::awake() { _instace = this; }
+void GamePlayNotificationController::awake() {
+    _instace = this;
+    Seam<TaskHints>::connect(*this);
+}
 
 void GamePlayNotificationController::start() {
     _instace = this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/TaskHints.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -10,7 +11,7 @@ class Text;
 
 // The shooter's hint panel: the next task's fixed hint, with the mission timer where the
 // task is timed, faded in and out by the label's animator.
-class GamePlayNotificationController : public engine::Behaviour {
+class GamePlayNotificationController : public engine::Behaviour, public TaskHints {
 public:
     static engine::Ref<GamePlayNotificationController> _instace;
 
@@ -18,7 +19,7 @@ public:
     engine::Ref<engine::Text> _notificationText;
     engine::Ref<engine::Animator> AnimatorComponent;  // on the label, found at start
 
-    void ShowGamePlayNotification();
+    void ShowGamePlayNotification() override;
     void HideGamePlayNotification();
     void ShowRunTimeNotification();
     void FadIn();

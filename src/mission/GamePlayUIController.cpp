@@ -1,8 +1,8 @@
 #include "mission/GamePlayUIController.h"
 
-#include "actors/ShooterMission.h"
 #include "actors/TypeWritter.h"
-#include "mission/StoredKeys.h"
+#include "game/Seam.h"
+#include "game/StoredKeys.h"
 #include "mission/playerPositionHoldar.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
@@ -22,16 +22,6 @@ Ref<GamePlayUIController> GamePlayUIController::share;
 namespace {
 
 [[maybe_unused]] const bool registered = Statics::onReset([] { GamePlayUIController::share = nullptr; });
-
-[[maybe_unused]] const bool wired = [] {
-    ShooterMission::handlers().levelWon = [] {
-        if (GamePlayUIController* ui = GamePlayUIController::share.get()) ui->LevelUpMethod();
-    };
-    ShooterMission::handlers().levelFailed = [] {
-        if (GamePlayUIController* ui = GamePlayUIController::share.get()) ui->LevelFailMethod();
-    };
-    return true;
-}();
 
 constexpr float wonDelay = 2.5f;
 constexpr float failedDelay = 1.f;
@@ -53,6 +43,7 @@ constexpr std::array<std::string_view, 3> unlockCounters = {
 
 void GamePlayUIController::start() {
     share = this;
+    Seam<ShooterScreens>::connect(*this);
     runClock();
     LevelNumber = PlayerPrefs::getInt(StoredKeys::LevelNumber, 0);
     _playerPositionHoldar = findObjectOfType<playerPositionHoldar>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ShooterScreens.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
@@ -15,7 +16,7 @@ class Text;
 
 // The shooter mission's screens: briefing, pause, won, failed, replay, home and the next
 // level with the shooter's level unlock. Won and failed: whichever comes first holds.
-class GamePlayUIController : public engine::Behaviour {
+class GamePlayUIController : public engine::Behaviour, public ShooterScreens {
 public:
     static engine::Ref<GamePlayUIController> share;
 
@@ -49,8 +50,8 @@ public:
     void HomeBtClick();
     void NextLevelButton();
     void ObjectstartBtnClikck();
-    void LevelUpMethod();
-    void LevelFailMethod();
+    void LevelUpMethod() override;
+    void LevelFailMethod() override;
     void UnlockNextLevelMethod();
 
 protected:

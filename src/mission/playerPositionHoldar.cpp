@@ -1,9 +1,10 @@
 #include "mission/playerPositionHoldar.h"
 
 #include "actors/EnemyCounter.h"
-#include "actors/ItemStore.h"
-#include "mission/ListEntry.h"
-#include "mission/StoredKeys.h"
+#include "game/ItemStore.h"
+#include "game/ListEntry.h"
+#include "game/Seam.h"
+#include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <array>
@@ -27,10 +28,8 @@ constexpr int starterHealthBoxes = 1;
 void handOutStarterKit() {
     if (PlayerPrefs::getInt(StoredKeys::PlayerLevel1Once, 0) != 0) return;
     PlayerPrefs::setInt(StoredKeys::PlayerLevel1Once, 1);
-    if (ItemStore* store = ItemStore::live()) {
-        store->PurchaseGernades(starterGernades);
-        store->PurchaseHealthBoxes(starterHealthBoxes);
-    }
+    Seam<ItemStore>::call(&ItemStore::PurchaseGernades, starterGernades);
+    Seam<ItemStore>::call(&ItemStore::PurchaseHealthBoxes, starterHealthBoxes);
 }
 } // namespace
 

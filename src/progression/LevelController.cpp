@@ -1,6 +1,6 @@
 #include "progression/LevelController.h"
 
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <array>

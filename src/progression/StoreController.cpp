@@ -1,6 +1,7 @@
 #include "progression/StoreController.h"
 
-#include "mission/StoredKeys.h"
+#include "game/Seam.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Statics.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -10,17 +11,16 @@ Ref<StoreController> StoreController::Instance;
 
 namespace {
 [[maybe_unused]] const bool registered = Statics::onReset([] { StoreController::Instance = nullptr; });
-[[maybe_unused]] const bool located = [] {
-    ItemStore::locateWith([]() -> ItemStore* { return StoreController::Instance.get(); });
-    return true;
-}();
 
 constexpr float coinsPerItem = 100.f;
 } // namespace
 
-// Registered and read when created too, so that the level setup's starter kit, handed out
-// as the scene is created, reaches a store that already holds the stored counts.
-void StoreController::awake() { registerAndRead(); }
+// Connected and read when created, so that the level setup's starter kit, handed out as
+// the scene is created, reaches a store that already holds the stored counts.
+void StoreController::awake() {
+    Seam<ItemStore>::connect(*this);
+    registerAndRead();
+}
 
 void StoreController::start() { registerAndRead(); }
 

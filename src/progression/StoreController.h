@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actors/ItemStore.h"
+#include "game/ItemStore.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -22,8 +22,6 @@ public:
     void PurchaseGernades(int amount) override;
     void ConsumeHealthBoxes(int Amount) override;
     void ConsumeGernades(int Amount) override;
-    int healthBoxes() const override { return TotalHealthPackets; }
-    int gernades() const override { return TotalGernades; }
 
 protected:
     void awake() override;

@@ -1,9 +1,9 @@
 #include "actors/EnemyCounter.h"
 #include "actors/TypeWritter.h"
+#include "game/StoredKeys.h"
 #include "mission/GamePlayNotificationController.h"
 #include "mission/GamePlayUIController.h"
 #include "mission/RuntimeNotification.h"
-#include "mission/StoredKeys.h"
 #include "mission/Timer.h"
 #include "mission/playerPositionHoldar.h"
 #include "platform/anim/Animator.h"
@@ -22,7 +22,7 @@ namespace {
 
 // A shooter scene's screens: counter, timer, store, the UI controller with its panels and
 // the won and failed panels' own typewriters, the hint panel and the runtime notification.
-class ShooterScreens : public testing::Test {
+class ShooterMissionScreens : public testing::Test {
 protected:
     void SetUp() override { engine.openEmptyScene("shooter"); }
 
@@ -83,7 +83,7 @@ protected:
     RuntimeNotification* notification = nullptr;
 };
 
-TEST_F(ShooterScreens, TheLastEnemyOfALevelWithoutTasksWinsAndPaysForEveryKill) {
+TEST_F(ShooterMissionScreens, TheLastEnemyOfALevelWithoutTasksWinsAndPaysForEveryKill) {
     build(1, 2, 0);
     EXPECT_TRUE(shown(ui->LevelObjectPanel));
     engine.runGameSeconds(0.2f);
@@ -106,7 +106,7 @@ TEST_F(ShooterScreens, TheLastEnemyOfALevelWithoutTasksWinsAndPaysForEveryKill) 
     EXPECT_FALSE(ui->_LevelUpTypeWritter->TypingCompleted);
 }
 
-TEST_F(ShooterScreens, AFailureAfterTheWinShowsNothingAndAWinAfterAFailureNeither) {
+TEST_F(ShooterMissionScreens, AFailureAfterTheWinShowsNothingAndAWinAfterAFailureNeither) {
     build(1, 1, 0);
     counter->EnemyDec();
     ui->LevelFailMethod();
@@ -127,7 +127,7 @@ TEST_F(ShooterScreens, AFailureAfterTheWinShowsNothingAndAWinAfterAFailureNeithe
     EXPECT_EQ(Time::timeScale(), 0.f);
 }
 
-TEST_F(ShooterScreens, TheTimerFailsTheLevelOnlyWhileTasksRemain) {
+TEST_F(ShooterMissionScreens, TheTimerFailsTheLevelOnlyWhileTasksRemain) {
     build(1, 1, 1);
     counter->EnemyDec();
     EXPECT_TRUE(shown(counter->Tasks[0]));
@@ -150,7 +150,7 @@ TEST_F(ShooterScreens, TheTimerFailsTheLevelOnlyWhileTasksRemain) {
 }
 
 // Level 4: enemies first, then the rocket launcher (no timer), then the tank against the clock.
-TEST_F(ShooterScreens, TwoTaskHintsFollowTheCounts) {
+TEST_F(ShooterMissionScreens, TwoTaskHintsFollowTheCounts) {
     build(4, 1, 2);
     counter->EnemyDec();
     EXPECT_EQ(hints->_notificationText->text, "FIND RPG ROCKET LAUNCHER TO DESTROY ENEMY TANK");
@@ -172,7 +172,7 @@ TEST_F(ShooterScreens, TwoTaskHintsFollowTheCounts) {
     EXPECT_TRUE(fade.getBool("Fadeout"));
 }
 
-TEST_F(ShooterScreens, ARuntimeNotificationShownTwiceHidesFiveSecondsAfterTheFirst) {
+TEST_F(ShooterMissionScreens, ARuntimeNotificationShownTwiceHidesFiveSecondsAfterTheFirst) {
     build(1, 3, 1);
     notification->ShowRunTimeNotification("Enemy spotted");
     engine.runGameSeconds(3.f);
@@ -194,7 +194,7 @@ struct UnlockCase {
     int difficultyAfter;
 };
 
-class ShooterUnlock : public ShooterScreens, public testing::WithParamInterface<UnlockCase> {};
+class ShooterUnlock : public ShooterMissionScreens, public testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(ShooterUnlock, TheNextLevelRaisesTheCounterAndMovesTheDifficultyOn) {
     const UnlockCase& c = GetParam();
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnlockCase{"HardGrowsWithoutLimit", 2, 15, 15, 16, 16, 2}),
     [](const auto& c) { return std::string(c.param.name); });
 
-TEST_F(ShooterScreens, TheStarterKitComesOncePerInstall) {
+TEST_F(ShooterMissionScreens, TheStarterKitComesOncePerInstall) {
     PlayerPrefs::setFloat(StoredKeys::TotalScore, 250.f);
     PlayerPrefs::setInt(StoredKeys::HealthBoxes, 2);
     for (int visit = 0; visit < 2; ++visit) {
@@ -236,7 +236,7 @@ TEST_F(ShooterScreens, TheStarterKitComesOncePerInstall) {
     EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PlayerLevel1Once), 1);
 }
 
-TEST_F(ShooterScreens, ConsumablesNeverGoBelowZero) {
+TEST_F(ShooterMissionScreens, ConsumablesNeverGoBelowZero) {
     PlayerPrefs::setInt(StoredKeys::HealthBoxes, 3);
     build(2, 1, 1);
     store->ConsumeHealthBoxes(1);

@@ -5,8 +5,11 @@
 #include "game/Seam.h"
 #include "game/ShooterScreens.h"
 #include "game/StoredKeys.h"
+<<<<<<< HEAD
 #include "game/TaskHints.h"
 #include "platform/core/Statics.h"
+=======
+>>>>>>> main
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
@@ -14,11 +17,7 @@
 
 using namespace engine;
 
-Ref<EnemyCounter> EnemyCounter::_instance;
-
-namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { EnemyCounter::_instance = nullptr; });
-} // namespace
+Static<Ref<EnemyCounter>> EnemyCounter::_instance;
 
 // The newest counter takes the post, when created and again when it starts.
 void EnemyCounter::awake() { _instance = this; }

@@ -5,7 +5,6 @@
 #include "game/StoredKeys.h"
 #include "mission/Timer.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Statics.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
@@ -13,12 +12,9 @@
 
 using namespace engine;
 
-Ref<GamePlayNotificationController> GamePlayNotificationController::_instace;
+Static<Ref<GamePlayNotificationController>> GamePlayNotificationController::_instace;
 
 namespace {
-
-[[maybe_unused]] const bool registered =
-    Statics::onReset([] { GamePlayNotificationController::_instace = nullptr; });
 
 constexpr int any = -1;
 

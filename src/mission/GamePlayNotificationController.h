@@ -3,6 +3,7 @@
 #include "game/TaskHints.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 
 namespace engine {
 class Animator;
@@ -13,7 +14,7 @@ class Text;
 // task is timed, faded in and out by the label's animator.
 class GamePlayNotificationController : public engine::Behaviour, public TaskHints {
 public:
-    static engine::Ref<GamePlayNotificationController> _instace;
+    static engine::Static<engine::Ref<GamePlayNotificationController>> _instace;
 
     engine::Ref<engine::GameObject> notificationPanel;
     engine::Ref<engine::Text> _notificationText;

@@ -7,7 +7,6 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -17,11 +16,9 @@
 
 using namespace engine;
 
-Ref<GamePlayUIController> GamePlayUIController::share;
+Static<Ref<GamePlayUIController>> GamePlayUIController::share;
 
 namespace {
-
-[[maybe_unused]] const bool registered = Statics::onReset([] { GamePlayUIController::share = nullptr; });
 
 constexpr float wonDelay = 2.5f;
 constexpr float failedDelay = 1.f;

@@ -3,6 +3,7 @@
 #include "game/ShooterScreens.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 #include "platform/core/Sequence.h"
 
 #include <vector>
@@ -18,7 +19,7 @@ class Text;
 // level with the shooter's level unlock. Won and failed: whichever comes first holds.
 class GamePlayUIController : public engine::Behaviour, public ShooterScreens {
 public:
-    static engine::Ref<GamePlayUIController> share;
+    static engine::Static<engine::Ref<GamePlayUIController>> share;
 
     engine::Ref<engine::GameObject> LoadingPanelBack;
     engine::Ref<engine::GameObject> LoadingPanelCurrent;

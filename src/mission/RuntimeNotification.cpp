@@ -1,16 +1,13 @@
 #include "mission/RuntimeNotification.h"
 
 #include "mission/GamePlayNotificationController.h"
-#include "platform/core/Statics.h"
 #include "platform/ui/Text.h"
 
 using namespace engine;
 
-Ref<RuntimeNotification> RuntimeNotification::share;
+Static<Ref<RuntimeNotification>> RuntimeNotification::share;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { RuntimeNotification::share = nullptr; });
-
 constexpr float shownSeconds = 5.f;
 } // namespace
 

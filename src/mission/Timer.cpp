@@ -2,7 +2,6 @@
 
 #include "actors/EnemyCounter.h"
 #include "mission/GamePlayUIController.h"
-#include "platform/core/Statics.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -11,11 +10,9 @@
 
 using namespace engine;
 
-Ref<Timer> Timer::_instance;
+Static<Ref<Timer>> Timer::_instance;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { Timer::_instance = nullptr; });
-
 constexpr float refreshSeconds = 0.2f;
 
 // "{0:0}:{1:00}": whole numbers, rounded half away from zero.

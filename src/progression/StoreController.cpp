@@ -2,16 +2,13 @@
 
 #include "game/Seam.h"
 #include "game/StoredKeys.h"
-#include "platform/core/Statics.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 using namespace engine;
 
-Ref<StoreController> StoreController::Instance;
+Static<Ref<StoreController>> StoreController::Instance;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { StoreController::Instance = nullptr; });
-
 constexpr float coinsPerItem = 100.f;
 } // namespace
 

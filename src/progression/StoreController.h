@@ -3,11 +3,12 @@
 #include "game/ItemStore.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 
 // The shooter mode's coins, score and consumables, kept in the stored settings.
 class StoreController : public engine::Behaviour, public ItemStore {
 public:
-    static engine::Ref<StoreController> Instance;
+    static engine::Static<engine::Ref<StoreController>> Instance;
 
     float score = 0.f;  // earned since this object was created
     float totalScore = 0.f;

@@ -44,6 +44,7 @@ const std::map<std::string, bool CommandLine::*, std::less<>>& switches() {
         {"--headless", &CommandLine::headless},
         {"--bot", &CommandLine::bot},
         {"--demo", &CommandLine::demo},
+        {"--verbose", &CommandLine::verbose},
     };
     return flags;
 }
@@ -87,7 +88,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         }
         if (const auto flag = switches().find(arg); flag != switches().end()) {
             commandLine.*(flag->second) = true;
-            gameFlags = true;
+            gameFlags = gameFlags || arg != "--verbose";
             continue;
         }
         const auto flag = valueFlags().find(arg);

@@ -12,16 +12,19 @@ namespace app {
 
 // What `flightgame` was asked to do, checked word by word.
 struct CommandLine {
-    enum class Mode { Game, Prefs };
+    enum class Mode { Game, Prefs, Help, Version };
 
     static constexpr std::string_view usage =
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
         "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N]\n"
-        "       flightgame [--prefs PATH] prefs list | get KEY | set KEY int|float|string VALUE | reset";
+        "       flightgame [--prefs PATH] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
+        "       flightgame --help | --version";
 
     // The words after the program name. A problem is written to `err` with the
     // usage, and gives nullopt (exit status 2).
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::ostream& err);
+    // The usage, a line for each flag and prefs command, where the store lives and the exit statuses.
+    static void writeHelp(std::ostream& out);
 
     // --prefs, or the player's usual store; throws engine::PrefsError when there is neither.
     std::filesystem::path storeLocation() const;

@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr int done = 0;
 constexpr int storeUnusable = 1;
 constexpr int badCommandLine = 2;
 
@@ -36,6 +37,15 @@ int runPrefs(const app::CommandLine& commandLine) {
 int main(int argc, char** argv) {
     const auto commandLine = app::CommandLine::parse({argv + 1, argv + argc}, std::cerr);
     if (!commandLine) return badCommandLine;
+    using Mode = app::CommandLine::Mode;
+    if (commandLine->mode == Mode::Help) {
+        app::CommandLine::writeHelp(std::cout);
+        return done;
+    }
+    if (commandLine->mode == Mode::Version) {
+        std::cout << "flightgame " FLIGHTGAME_VERSION "\n";
+        return done;
+    }
     engine::Log::setEcho(true);
-    return commandLine->mode == app::CommandLine::Mode::Prefs ? runPrefs(*commandLine) : runGame(*commandLine);
+    return commandLine->mode == Mode::Prefs ? runPrefs(*commandLine) : runGame(*commandLine);
 }

@@ -61,6 +61,16 @@ TEST(CommandLine, PrefsTakesEveryWordAfterIt) {
     EXPECT_THAT(parsed->prefsArgs, testing::ElementsAre("set", "PLAYER_CASH", "int", "--1"));
 }
 
+TEST(CommandLine, HelpAndVersionAreTheirOwnModes) {
+    for (const auto& [flag, mode] : {std::pair{"--help", CommandLine::Mode::Help},
+                                     std::pair{"--version", CommandLine::Mode::Version}}) {
+        std::ostringstream err;
+        const auto parsed = CommandLine::parse({flag}, err);
+        ASSERT_TRUE(parsed) << err.str();
+        EXPECT_EQ(parsed->mode, mode);
+    }
+}
+
 TEST(CommandLine, ProblemsPrintTheUsage) {
     const struct {
         std::vector<std::string> args;

@@ -67,6 +67,32 @@ TEST_F(FlightgameProgram, AMalformedScriptExitsWith2BeforeAnyFrame) {
     EXPECT_FALSE(std::filesystem::exists(store));
 }
 
+TEST_F(FlightgameProgram, HelpDescribesEveryFlagTheStoreAndTheExitStatuses) {
+    const auto result = run({"--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    for (const char* line : {"  --headless ", "  --scene NAME|INDEX ", "  --seconds N ", "  --seed S ",
+                             "  --prefs PATH ", "  --script FILE ", "  --screenshot FILE ", "  --bot ", "  --demo ",
+                             "  --level N ", "  --help ", "  --version ", "  prefs list ", "  prefs get KEY ",
+                             "  prefs set KEY int|float|string VALUE ", "  prefs reset ",
+                             "Usage: flightgame [OPTION]...", "$XDG_DATA_HOME/flightgame/prefs.db", "~/.local/share/flightgame/prefs.db",
+                             "Exit status:\n  0 ", "\n  1 ", "\n  2 "})
+        EXPECT_THAT(result.out, HasSubstr(line));
+}
+
+TEST_F(FlightgameProgram, VersionPrintsTheBuildsVersion) {
+    const auto result = run({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "flightgame " FLIGHTGAME_VERSION "\n");
+}
+
+TEST_F(FlightgameProgram, AnUnknownFlagPrintsTheUsageToStderr) {
+    const auto result = run({"--fly"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_THAT(result.err, HasSubstr("unknown argument --fly\nusage: flightgame"));
+}
+
 TEST_F(FlightgameProgram, BadCommandLinesExitWith2) {
     const struct {
         std::vector<std::string> args;

@@ -6,12 +6,15 @@ include(GNUInstallDirs)
 set(FLIGHTGAME_RELEASE_DATE 2026-12-25)
 # One line that says what the game is: the menu's metadata, the manual page and the package.
 set(FLIGHTGAME_SUMMARY "Fly timed missions, race through gates and win dogfights")
+# The desktop's reverse-DNS name for the game; the project has no domain of its own yet.
+set(FLIGHTGAME_APP_ID org.example.flightgame)
 
 install(TARGETS flightgame RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES packaging/flightgame.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/flightgame.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+  RENAME ${FLIGHTGAME_APP_ID}.desktop)
 
-configure_file(packaging/flightgame.metainfo.xml.in flightgame.metainfo.xml @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/flightgame.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+configure_file(packaging/flightgame.metainfo.xml.in ${FLIGHTGAME_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${FLIGHTGAME_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icons are drawn by the game's own art code at build time.
 set(FLIGHTGAME_ICON_SIZES 16 32 48 64 128 256)

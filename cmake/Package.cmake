@@ -8,15 +8,18 @@ set(CPACK_PACKAGE_NAME flightgame)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${FLIGHTGAME_SUMMARY})
 set(CPACK_PACKAGE_DESCRIPTION
-  "A single-player flight game: own a fleet of aircraft in a hangar and fly timed
-missions in ten levels. Pass checkpoints and race gates, destroy targets, land,
-meet AI aircraft in dogfights, earn cash and stars, and buy aircraft, paints and
-upgrades. The game also runs headless for tests, bots and scripted replays.")
+  "A single-player flight game: own a fleet of aircraft in a hangar and fly
+timed missions in ten levels. Pass checkpoints and race gates, destroy
+targets, land, meet AI aircraft in dogfights, earn cash and stars, and buy
+aircraft, paints and upgrades. The game also runs headless for tests, bots
+and scripted replays.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/DebianLayout.cmake)
+set(CPACK_FLIGHTGAME_BINDIR ${CMAKE_INSTALL_BINDIR})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FLIGHTGAME_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

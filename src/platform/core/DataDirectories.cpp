@@ -7,6 +7,9 @@
 namespace engine {
 
 namespace {
+// The base-directory rules count a relative path as no path at all.
+bool usable(const std::filesystem::path& folder) { return folder.is_absolute(); }
+
 const char* environment(const char* name) {
     const char* value = std::getenv(name);
     return value && *value ? value : nullptr;
@@ -14,7 +17,8 @@ const char* environment(const char* name) {
 } // namespace
 
 std::optional<std::filesystem::path> DataDirectories::home() {
-    if (const char* dataHome = environment("XDG_DATA_HOME")) return std::filesystem::path(dataHome);
+    const char* dataHome = environment("XDG_DATA_HOME");
+    if (dataHome && usable(dataHome)) return std::filesystem::path(dataHome);
     if (const char* userHome = environment("HOME")) return std::filesystem::path(userHome) / ".local" / "share";
     return std::nullopt;
 }
@@ -24,7 +28,7 @@ std::vector<std::filesystem::path> DataDirectories::shared() {
     std::istringstream folders(listed ? listed : "/usr/local/share:/usr/share");
     std::vector<std::filesystem::path> result;
     for (std::string folder; std::getline(folders, folder, ':');)
-        if (!folder.empty()) result.emplace_back(folder);
+        if (usable(folder)) result.emplace_back(folder);
     return result;
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 class DataDirectories {
 public:
     // $XDG_DATA_HOME, else ~/.local/share; nullopt when neither variable is set.
+    // Relative paths in the variables are ignored, as the rules ask.
     static std::optional<std::filesystem::path> home();
     // $XDG_DATA_DIRS in order, else /usr/local/share and /usr/share.
     static std::vector<std::filesystem::path> shared();

@@ -16,8 +16,9 @@ TEST(DataDirectories, SharedFoldersFollowXdgDataDirsElseTheSystemDefaults) {
         std::vector<fs::path> expected;
     } cases[] = {
         {"/opt/games/share:/usr/share", {"/opt/games/share", "/usr/share"}},
-        {"/a::/b:", {"/a", "/b"}},
+        {"/a::relative:/b:", {"/a", "/b"}},
         {"", {"/usr/local/share", "/usr/share"}},
+        {"relative", {}},
         {std::nullopt, {"/usr/local/share", "/usr/share"}},
     };
     for (const auto& c : cases) {

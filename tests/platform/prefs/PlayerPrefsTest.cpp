@@ -94,6 +94,7 @@ TEST(PlayerPrefs, DefaultPathFollowsXdgDataHomeThenHome) {
     } cases[] = {
         {"/data", "/data/flightgame/prefs.db"},
         {"", "/home/pilot/.local/share/flightgame/prefs.db"},
+        {"data", "/home/pilot/.local/share/flightgame/prefs.db"},
         {std::nullopt, "/home/pilot/.local/share/flightgame/prefs.db"},
     };
     for (const auto& c : cases) {

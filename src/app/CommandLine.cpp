@@ -1,12 +1,15 @@
 #include "app/CommandLine.h"
 
 #include "app/ParseNumber.h"
+#include "app/RunLimits.h"
 #include "content/LevelDesigns.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <algorithm>
 #include <functional>
 #include <iomanip>
+#include <limits>
+#include <set>
 
 namespace app {
 
@@ -42,20 +45,12 @@ ValueReader word(std::optional<Field> CommandLine::*field) {
     };
 }
 
-// Durations and seeds are never negative.
+// Durations, seeds and levels are never negative; `high` is the largest allowed.
 template <class Number>
-ValueReader number(std::optional<Number> CommandLine::*field) {
-    return [field](CommandLine& commandLine, const std::string& value) {
-        commandLine.*field = parseNumber<Number>(value);
-        return commandLine.*field && *(commandLine.*field) >= Number{};
-    };
-}
-
-// A 0-based level index, as level selection hands it to the level scene.
-ValueReader levelIndex() {
-    return [](CommandLine& commandLine, const std::string& value) {
-        commandLine.level = parseNumber<int>(value);
-        return commandLine.level && *commandLine.level >= 0 && size_t(*commandLine.level) < levelDesigns().size();
+ValueReader number(std::optional<Number> CommandLine::*field, Number high = std::numeric_limits<Number>::max()) {
+    return [field, high](CommandLine& commandLine, const std::string& value) {
+        const auto read = commandLine.*field = parseNumber<Number>(value);
+        return read && *read >= Number{} && *read <= high;
     };
 }
 
@@ -64,8 +59,10 @@ const std::vector<Flag>& flags() {
     static const std::vector<Flag> table{
         {"--headless", "", "play without a window, on fixed 1/60 s frames", on(&CommandLine::headless)},
         {"--scene", "NAME|INDEX", "start at this scene (default: build index 0)", word(&CommandLine::scene)},
-        {"--seconds", "N", "play N game seconds after the script, then exit (in a window without a script: real seconds)",
-         number(&CommandLine::seconds)},
+        {"--seconds", "N",
+         "play N game seconds (at most " + std::to_string(int(maxGameSeconds)) +
+             ") after the script, then exit (in a window without a script: real seconds)",
+         number(&CommandLine::seconds, maxGameSeconds)},
         {"--seed", "S", "seed the game's random numbers", number(&CommandLine::seed)},
         {"--prefs", "PATH", "keep the saved progress in this file instead of the usual one", word(&CommandLine::prefs)},
         {"--script", "FILE", "play this script of input and expectations first", word(&CommandLine::script)},
@@ -74,7 +71,7 @@ const std::vector<Flag>& flags() {
         {"--demo", "", "with --headless: the bot flies the levels in turn from the saved progress",
          on(&CommandLine::demo)},
         {"--level", "N", "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) + " (default 0)",
-         levelIndex()},
+         number(&CommandLine::level, int(levelDesigns().size()) - 1)},
         {"--help", "", "print this help and exit", mode(Mode::Help)},
         {"--version", "", "print the version and exit", mode(Mode::Version)},
     };
@@ -125,6 +122,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     CommandLine commandLine;
     // The prefs tool takes the store's location and nothing that belongs to a game run.
     bool gameFlags = false;
+    std::set<std::string_view> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "prefs") {
@@ -135,6 +133,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         }
         const Flag* flag = findFlag(arg);
         if (!flag) return rejected(err, "unknown argument " + arg);
+        // A second value would silently win over the first; say which one is meant.
+        if (!given.insert(flag->name).second) return rejected(err, arg + " is given twice");
         gameFlags = gameFlags || arg != "--prefs";
         if (flag->value.empty()) {
             flag->read(commandLine, {});

@@ -85,6 +85,11 @@ std::optional<int> HeadlessRunner::startSceneIndex(const CommandLine& commandLin
 std::optional<Script> HeadlessRunner::loadScript(const CommandLine& commandLine, std::ostream& err) {
     if (!commandLine.script) return Script{};
     const std::string name = commandLine.script->string();
+    // A folder opens as an empty stream, which would play as an empty script.
+    if (std::filesystem::is_directory(*commandLine.script)) {
+        err << "flightgame: the script " << name << " is a folder\n";
+        return std::nullopt;
+    }
     std::ifstream file(*commandLine.script);
     if (!file) {
         err << "flightgame: cannot read the script " << name << '\n';

@@ -11,11 +11,16 @@ using testing::HasSubstr;
 
 class FlightgameProgram : public testing::Test, protected ProgramRunner {
 protected:
-    ProgramRun runScript(const std::string& script, std::vector<std::string> flags = {}) {
-        std::ofstream(folder / "run.script") << script;
-        std::vector<std::string> args{"--headless", "--prefs", store, "--script", (folder / "run.script").string()};
+    ProgramRun runHeadless(const std::vector<std::string>& flags) {
+        std::vector<std::string> args{"--headless", "--prefs", store};
         args.insert(args.end(), flags.begin(), flags.end());
         return run(args);
+    }
+
+    ProgramRun runScript(const std::string& script, std::vector<std::string> flags = {}) {
+        std::ofstream(folder / "run.script") << script;
+        flags.insert(flags.begin(), {"--script", (folder / "run.script").string()});
+        return runHeadless(flags);
     }
 };
 
@@ -114,6 +119,36 @@ TEST_F(FlightgameProgram, BadCommandLinesExitWith2) {
         const auto result = run(c.args);
         EXPECT_EQ(result.status, 2);
         EXPECT_THAT(result.err, HasSubstr(c.problem));
+    }
+}
+
+// Each is refused before the first frame and before the store is touched.
+TEST_F(FlightgameProgram, OutOfRangeAndRepeatedInputsExitWith2) {
+    const struct {
+        std::string script;  // none when empty
+        std::vector<std::string> flags;
+        std::string problem;
+    } cases[] = {
+        {"", {"--seconds", "1e30"}, "bad value for --seconds: 1e30"},
+        {"", {"--seconds", "86401"}, "bad value for --seconds: 86401"},
+        {"", {"--seconds", "inf"}, "bad value for --seconds: inf"},
+        {"", {"--seconds", "nan"}, "bad value for --seconds: nan"},
+        {"", {"--seconds", "1", "--seconds", "2"}, "--seconds is given twice"},
+        {"", {"--headless"}, "--headless is given twice"},
+        {"", {"--script", folder.path().string()}, "is a folder"},
+        {"wait 86401\n", {}, "line 1: seconds must be 0 to 86400, not 86401"},
+        {"wait 1e30\n", {}, "line 1: seconds must be 0 to 86400, not 1e30"},
+        {"frames 1\nframes 5184001\n", {}, "line 2: frame count must be 0 to 5184000, not 5184001"},
+        {"wait nan\n", {}, "line 1: seconds is not a number: nan"},
+        {"axis Roll 1.5\n", {}, "line 1: axis value must be -1 to 1, not 1.5"},
+        {"axis Pitch -inf\n", {}, "line 1: axis value is not a number: -inf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script + testing::PrintToString(c.flags));
+        const auto result = c.script.empty() ? runHeadless(c.flags) : runScript(c.script, c.flags);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr(c.problem));
+        EXPECT_FALSE(std::filesystem::exists(store));
     }
 }
 

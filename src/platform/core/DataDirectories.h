@@ -10,12 +10,11 @@ namespace engine {
 // system's shared data, so an installed game works from any prefix.
 class DataDirectories {
 public:
-    // $XDG_DATA_HOME, else ~/.local/share; nullopt when neither variable is set.
-    // Relative paths in the variables are ignored, as the rules ask.
-    static std::optional<std::filesystem::path> home();
-    // $XDG_DATA_DIRS in order, else /usr/local/share and /usr/share.
+    // $XDG_DATA_DIRS in order, else /usr/local/share and /usr/share; relative
+    // entries are ignored, as the rules ask.
     static std::vector<std::filesystem::path> shared();
-    // `relative` in the first of home() and shared() that has it.
+    // `relative` in the first of the player's data folder ($XDG_DATA_HOME) and
+    // shared() that has it.
     static std::optional<std::filesystem::path> find(const std::filesystem::path& relative);
 };
 

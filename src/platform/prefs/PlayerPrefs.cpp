@@ -1,7 +1,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 
-#include "platform/core/DataDirectories.h"
 #include "platform/core/Statics.h"
+#include "platform/core/UserFolder.h"
 #include "platform/prefs/PrefsStore.h"
 
 #include <utility>
@@ -46,7 +46,7 @@ void PlayerPrefs::openFile(const std::filesystem::path& path) { current() = Pref
 void PlayerPrefs::openInMemory() { current() = PrefsStore::inMemory(); }
 
 std::filesystem::path PlayerPrefs::defaultPath() {
-    auto folder = DataDirectories::home();
+    const auto folder = userFolder("XDG_DATA_HOME", ".local/share");
     if (!folder) throw PrefsError("Cannot place the stored settings: neither XDG_DATA_HOME nor HOME is set");
     return *folder / "flightgame" / "prefs.db";
 }

@@ -7,7 +7,6 @@
 #include "game/StoredKeys.h"
 <<<<<<< HEAD
 #include "game/TaskHints.h"
-#include "platform/core/Statics.h"
 =======
 >>>>>>> main
 #include "platform/prefs/PlayerPrefs.h"

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/PrefsTool.h"
+#include "app/StoreProblem.h"
 #include "app/WindowRunner.h"
 #include "app/bot/FlightBot.h"
 #include "content/BuildSettings.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int storeUnusable = 1;
 constexpr int badCommandLine = 2;
 
 int runGame(const app::CommandLine& commandLine) {
@@ -24,10 +24,11 @@ int runGame(const app::CommandLine& commandLine) {
 
 int runPrefs(const app::CommandLine& commandLine) {
     try {
-        return runPrefsTool(commandLine.prefsArgs, commandLine.storeLocation(), std::cout, std::cerr);
+        return runPrefsTool(commandLine.prefsArgs, commandLine.storeLocation(), commandLine.storePlace(), std::cout,
+                            std::cerr);
     } catch (const engine::PrefsError& error) {
         std::cerr << "flightgame: " << error.what() << '\n';
-        return storeUnusable;
+        return app::storeProblemStatus(error);
     }
 }
 

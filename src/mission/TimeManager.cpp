@@ -6,6 +6,7 @@
 #include "mission/gameEmpire.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Statics.h"
+#include "platform/core/math/SaturatingAdd.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
@@ -100,7 +101,8 @@ int TimeManager::givingStars() const {
 }
 
 void TimeManager::updatePlayerCash(int cashEarnd) {
-    PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0) + cashEarnd);
+    PlayerPrefs::setInt(StoredKeys::PLAYER_CASH,
+                        saturatingAdd(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0), cashEarnd));
 }
 
 void TimeManager::timeDownSound() {

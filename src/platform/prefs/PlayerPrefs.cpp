@@ -46,18 +46,26 @@ bool PlayerPrefs::hasKey(std::string_view key) { return store().contains(key); }
 void PlayerPrefs::deleteKey(std::string_view key) { store().erase(key); }
 void PlayerPrefs::deleteAll() { store().clear(); }
 void PlayerPrefs::save() { store().flush(); }
+std::optional<std::string> PlayerPrefs::unsavedReason() { return store().unsavedReason(); }
+bool PlayerPrefs::isSaved(std::string_view key) { return store().isSaved(key); }
+void PlayerPrefs::reloadIfChangedElsewhere() { store().reloadIfChangedElsewhere(); }
 
-void PlayerPrefs::openFile(const std::filesystem::path& path) { current() = PrefsStore::openFile(path); }
+void PlayerPrefs::openFile(const std::filesystem::path& path, PrefsOpening how) {
+    current() = PrefsStore::openFile(path, how);
+}
+
 void PlayerPrefs::openInMemory() { current() = PrefsStore::inMemory(); }
+std::optional<std::filesystem::path> PlayerPrefs::keptAs() { return store().keptAs(); }
 
 std::filesystem::path PlayerPrefs::defaultPath() {
     std::filesystem::path folder;
-    if (const char* dataHome = environment("XDG_DATA_HOME"))
+    // The XDG rules ignore a relative path: it would follow the working folder.
+    if (const char* dataHome = environment("XDG_DATA_HOME"); dataHome && *dataHome == '/')
         folder = dataHome;
     else if (const char* home = environment("HOME"))
         folder = std::filesystem::path(home) / ".local" / "share";
     else
-        throw PrefsError("Cannot place the stored settings: neither XDG_DATA_HOME nor HOME is set");
+        throw PrefsError("Cannot place the stored settings: neither an absolute XDG_DATA_HOME nor HOME is set");
     return folder / "flightgame" / "prefs.db";
 }
 

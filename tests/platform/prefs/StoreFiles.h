@@ -52,15 +52,19 @@ inline void writeForeignDatabase(const std::filesystem::path& path) {
     execute(path, "CREATE TABLE flights(pilot TEXT, minutes INTEGER); INSERT INTO flights VALUES('Ace', 42)");
 }
 
-// A store of ours whose table pages were overwritten after it was closed.
-inline void writeDamagedStore(const std::filesystem::path& path) {
+// A store of ours of `keys` keys whose last pages were overwritten after it was
+// closed: the integrity check reads all of it before it finds the damage.
+inline void writeDamagedStoreOf(const std::filesystem::path& path, int keys) {
     engine::PlayerPrefs::openFile(path);
-    for (int i = 0; i < 100; ++i) engine::PlayerPrefs::setString("key" + std::to_string(i), std::string(200, 'x'));
     engine::PlayerPrefs::openInMemory();
+    execute(path, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(keys - 1) +
+                      ") INSERT INTO prefs SELECT 'key' || i, 2, printf('%.200c', 'x') FROM n");
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    file.seekp(4096);
+    file.seekp(-8192, std::ios::end);
     file << std::string(8192, '\xA5');
 }
+
+inline void writeDamagedStore(const std::filesystem::path& path) { writeDamagedStoreOf(path, 100); }
 
 // "prefs.db.corrupt-<date>-<time>", with "-<n>" when that name was taken.
 inline bool isAsideName(const std::string& name) {

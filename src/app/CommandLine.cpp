@@ -1,18 +1,41 @@
 #include "app/CommandLine.h"
 
 #include "app/ParseNumber.h"
+#include "app/RunLimits.h"
 #include "content/LevelDesigns.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+#include <algorithm>
 #include <functional>
-#include <map>
+#include <iomanip>
+#include <limits>
+#include <set>
 
 namespace app {
 
 namespace {
 
-// Reads one flag's value into the command line; false when the value is not one.
+// Reads one flag into the command line: a switch gets an empty value. False when the value is not one.
 using ValueReader = std::function<bool(CommandLine&, const std::string&)>;
+
+// One flag as the parser reads it and the help describes it.
+struct Flag {
+    std::string_view name;
+    std::string_view value;  // what its value is, for the help; empty for a switch
+    std::string help;
+    ValueReader read;
+};
+
+ValueReader on(bool CommandLine::*field) {
+    return [field](CommandLine& commandLine, const std::string&) { return commandLine.*field = true; };
+}
+
+ValueReader mode(CommandLine::Mode wanted) {
+    return [wanted](CommandLine& commandLine, const std::string&) {
+        commandLine.mode = wanted;
+        return true;
+    };
+}
 
 template <class Field>
 ValueReader word(std::optional<Field> CommandLine::*field) {
@@ -22,44 +45,70 @@ ValueReader word(std::optional<Field> CommandLine::*field) {
     };
 }
 
-// Durations and seeds are never negative.
+// Durations, seeds and levels are never negative; `high` is the largest allowed.
 template <class Number>
-ValueReader number(std::optional<Number> CommandLine::*field) {
-    return [field](CommandLine& commandLine, const std::string& value) {
-        commandLine.*field = parseNumber<Number>(value);
-        return commandLine.*field && *(commandLine.*field) >= Number{};
+ValueReader number(std::optional<Number> CommandLine::*field, Number high = std::numeric_limits<Number>::max()) {
+    return [field, high](CommandLine& commandLine, const std::string& value) {
+        const auto read = commandLine.*field = parseNumber<Number>(value);
+        return read && *read >= Number{} && *read <= high;
     };
 }
 
-// A 0-based level index, as level selection hands it to the level scene.
-ValueReader levelIndex() {
-    return [](CommandLine& commandLine, const std::string& value) {
-        commandLine.level = parseNumber<int>(value);
-        return commandLine.level && *commandLine.level >= 0 && size_t(*commandLine.level) < levelDesigns().size();
+const std::vector<Flag>& flags() {
+    using Mode = CommandLine::Mode;
+    static const std::vector<Flag> table{
+        {"--headless", "", "play without a window, on fixed 1/60 s frames", on(&CommandLine::headless)},
+        {"--scene", "NAME|INDEX", "start at this scene (default: build index 0)", word(&CommandLine::scene)},
+        {"--seconds", "N",
+         "play N game seconds (at most " + std::to_string(int(maxGameSeconds)) +
+             ") after the script, then exit (in a window without a script: real seconds)",
+         number(&CommandLine::seconds, maxGameSeconds)},
+        {"--seed", "S", "seed the game's random numbers", number(&CommandLine::seed)},
+        {"--prefs", "PATH", "keep the saved progress in this file instead of the usual one", word(&CommandLine::prefs)},
+        {"--script", "FILE", "play this script of input and expectations first", word(&CommandLine::script)},
+        {"--screenshot", "FILE", "write the last frame as a PNG (needs the window)", word(&CommandLine::screenshot)},
+        {"--bot", "", "with --headless: the bot flies the level of --level", on(&CommandLine::bot)},
+        {"--demo", "", "with --headless: the bot flies the levels in turn from the saved progress",
+         on(&CommandLine::demo)},
+        {"--level", "N", "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) + " (default 0)",
+         number(&CommandLine::level, int(levelDesigns().size()) - 1)},
+        {"--verbose", "", "print every log line on the terminal, not only warnings and errors",
+         on(&CommandLine::verbose)},
+        {"--help", "", "print this help and exit", mode(Mode::Help)},
+        {"--version", "", "print the version and exit", mode(Mode::Version)},
     };
+    return table;
 }
 
-const std::map<std::string, bool CommandLine::*, std::less<>>& switches() {
-    static const std::map<std::string, bool CommandLine::*, std::less<>> flags{
-        {"--headless", &CommandLine::headless},
-        {"--bot", &CommandLine::bot},
-        {"--demo", &CommandLine::demo},
-    };
-    return flags;
+const Flag* findFlag(std::string_view name) {
+    const auto found = std::ranges::find(flags(), name, &Flag::name);
+    return found == flags().end() ? nullptr : &*found;
 }
 
-const std::map<std::string, ValueReader, std::less<>>& valueFlags() {
-    static const std::map<std::string, ValueReader, std::less<>> flags{
-        {"--scene", word(&CommandLine::scene)},
-        {"--seconds", number(&CommandLine::seconds)},
-        {"--seed", number(&CommandLine::seed)},
-        {"--prefs", word(&CommandLine::prefs)},
-        {"--script", word(&CommandLine::script)},
-        {"--screenshot", word(&CommandLine::screenshot)},
-        {"--level", levelIndex()},
-    };
-    return flags;
-}
+constexpr std::string_view prefsCommands =
+    "Prefs commands:\n"
+    "  prefs list                            every stored key with its type and value\n"
+    "  prefs get KEY                         the value of one key\n"
+    "  prefs set KEY int|float|string VALUE  store a value\n"
+    "  prefs reset                           delete every stored key\n";
+
+constexpr std::string_view exitStatus =
+    "Exit status:\n"
+    "  0   done: the run ended, every expectation of the script held, the bot won\n"
+    "      its levels and was paid, or the prefs command succeeded\n"
+    "  1   an expectation of the script failed, the bot lost a level or ran out of\n"
+    "      time, the window or the screenshot failed, prefs get found no such key,\n"
+    "      the store cannot be used where it is, or a write did not reach it\n"
+    "  2   a bad command line or flag value, an unknown scene, an unreadable or\n"
+    "      malformed script, or a --prefs file that is not a store (left as it is)\n";
+
+constexpr std::string_view storePlace =
+    "Files:\n"
+    "  The saved progress is $XDG_DATA_HOME/flightgame/prefs.db, or\n"
+    "  ~/.local/share/flightgame/prefs.db when XDG_DATA_HOME is unset or not an\n"
+    "  absolute path; --prefs PATH names another file.\n"
+    "  The log is $XDG_STATE_HOME/flightgame/flightgame.log, or under\n"
+    "  ~/.local/state; past 4 MB it moves to flightgame.log.1.\n";
 
 std::nullopt_t rejected(std::ostream& err, const std::string& problem) {
     err << "flightgame: " << problem << '\n' << CommandLine::usage << '\n';
@@ -77,6 +126,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     CommandLine commandLine;
     // The prefs tool takes the store's location and nothing that belongs to a game run.
     bool gameFlags = false;
+    std::set<std::string_view> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "prefs") {
@@ -85,19 +135,34 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             commandLine.prefsArgs.assign(args.begin() + std::ptrdiff_t(i) + 1, args.end());
             return commandLine;
         }
-        if (const auto flag = switches().find(arg); flag != switches().end()) {
-            commandLine.*(flag->second) = true;
-            gameFlags = true;
+        const Flag* flag = findFlag(arg);
+        if (!flag) return rejected(err, "unknown argument " + arg);
+        // A second value would silently win over the first; say which one is meant.
+        if (!given.insert(flag->name).second) return rejected(err, arg + " is given twice");
+        gameFlags = gameFlags || (arg != "--prefs" && arg != "--verbose");
+        if (flag->value.empty()) {
+            flag->read(commandLine, {});
             continue;
         }
-        const auto flag = valueFlags().find(arg);
-        if (flag == valueFlags().end()) return rejected(err, "unknown argument " + arg);
         if (missingValue(args, i + 1)) return rejected(err, arg + " needs a value");
         const std::string& value = args[++i];
-        if (!flag->second(commandLine, value)) return rejected(err, "bad value for " + arg + ": " + value);
-        gameFlags = gameFlags || arg != "--prefs";
+        if (!flag->read(commandLine, value)) return rejected(err, "bad value for " + arg + ": " + value);
     }
     return commandLine;
+}
+
+void CommandLine::writeHelp(std::ostream& out) {
+    out << "Usage: flightgame [OPTION]...\n"
+           "  or:  flightgame [--prefs PATH] prefs COMMAND\n\n"
+        << "Plays the flight game in a desktop window, or headless for tests, bots and\n"
+           "scripted replays; the prefs commands inspect and edit the saved progress.\n\n"
+        << "Options:\n";
+    for (const Flag& flag : flags()) {
+        std::string spelled(flag.name);
+        if (!flag.value.empty()) spelled += ' ' + std::string(flag.value);
+        out << "  " << std::left << std::setw(20) << spelled << ' ' << flag.help << '\n';
+    }
+    out << '\n' << prefsCommands << '\n' << exitStatus << '\n' << storePlace;
 }
 
 std::filesystem::path CommandLine::storeLocation() const {

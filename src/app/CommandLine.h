@@ -14,21 +14,25 @@ namespace app {
 
 // What `flightgame` was asked to do, checked word by word.
 struct CommandLine {
-    enum class Mode { Game, Prefs };
+    enum class Mode { Game, Prefs, Help, Version };
 
     static constexpr std::string_view usage =
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
         "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N]\n"
-        "       flightgame [--prefs PATH] prefs list | get KEY | set KEY int|float|string VALUE | reset";
+        "                  [--verbose]\n"
+        "       flightgame [--prefs PATH] [--verbose] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
+        "       flightgame --help | --version";
 
     // The words after the program name. A problem is written to `err` with the
     // usage, and gives nullopt (exit status 2).
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::ostream& err);
+    // The usage, a line for each flag and prefs command, where the store lives and the exit statuses.
+    static void writeHelp(std::ostream& out);
 
     // --prefs, or the player's usual store; throws engine::PrefsError when there is neither.
     std::filesystem::path storeLocation() const;
     // A path the player named holds what it holds; the game's own folder is the game's.
-    engine::PrefsPlace storePlace() const { return prefs ? engine::PrefsPlace::Named : engine::PrefsPlace::OwnFolder; }
+    engine::PrefsPlace prefsPlace() const { return prefs ? engine::PrefsPlace::Named : engine::PrefsPlace::OwnFolder; }
     // --bot, --demo and --level are the bot's to read.
     bool wantsBot() const { return bot || demo || level; }
 
@@ -36,6 +40,7 @@ struct CommandLine {
     bool headless = false;
     bool bot = false;   // a bot flies instead of the player
     bool demo = false;  // the bot flies a showcase
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     std::optional<int> level;  // the level the bot flies, 0-based
     std::optional<std::string> scene;  // a build index or a scene name
     std::optional<float> seconds;

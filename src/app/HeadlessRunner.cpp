@@ -63,7 +63,7 @@ bool HeadlessRunner::checkFlags(const CommandLine& commandLine, std::ostream& er
 
 std::optional<int> HeadlessRunner::openStore(const CommandLine& commandLine, std::ostream& err) {
     try {
-        engine::PlayerPrefs::openFile(commandLine.storeLocation(), {commandLine.storePlace()});
+        engine::PlayerPrefs::openFile(commandLine.storeLocation(), {commandLine.prefsPlace()});
         return std::nullopt;
     } catch (const engine::PrefsError& error) {
         err << "flightgame: " << error.what() << '\n';
@@ -87,6 +87,11 @@ std::optional<int> HeadlessRunner::startSceneIndex(const CommandLine& commandLin
 std::optional<Script> HeadlessRunner::loadScript(const CommandLine& commandLine, std::ostream& err) {
     if (!commandLine.script) return Script{};
     const std::string name = commandLine.script->string();
+    // A folder opens as an empty stream, which would play as an empty script.
+    if (std::filesystem::is_directory(*commandLine.script)) {
+        err << "flightgame: the script " << name << " is a folder\n";
+        return std::nullopt;
+    }
     std::ifstream file(*commandLine.script);
     if (!file) {
         err << "flightgame: cannot read the script " << name << '\n';

@@ -2,6 +2,7 @@
 
 #include "app/ParseNumber.h"
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,8 +23,8 @@ public:
 
     // `what` names the missing word in the message.
     std::string word(std::string_view what);
-    template <class Number> Number number(std::string_view what);
-    template <class Number> Number nonNegativeNumber(std::string_view what);
+    // A number from `low` to `high`, both included.
+    template <class Number> Number numberIn(std::string_view what, Number low, Number high);
     // Everything after the words read so far, leading blanks dropped.
     std::string rest();
     // Throws when words are left over.
@@ -36,18 +37,16 @@ private:
 };
 
 template <class Number>
-Number ScriptLine::number(std::string_view what) {
+Number ScriptLine::numberIn(std::string_view what, Number low, Number high) {
     const std::string text = word(what);
     const auto number = parseNumber<Number>(text);
     if (!number) throw Malformed(std::string(what) + " is not a number: " + text);
+    if (*number < low || *number > high) {
+        std::ostringstream range;
+        range << what << " must be " << low << " to " << high << ", not " << text;
+        throw Malformed(range.str());
+    }
     return *number;
-}
-
-template <class Number>
-Number ScriptLine::nonNegativeNumber(std::string_view what) {
-    const Number value = number<Number>(what);
-    if (value < Number{}) throw Malformed(std::string(what) + " is negative");
-    return value;
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/ScriptParser.h"
 
 #include "app/ScriptActions.h"
+#include "app/RunLimits.h"
 #include "app/ScriptLine.h"
 #include "platform/prefs/PrefsKey.h"
 
@@ -36,13 +37,13 @@ Action oneWord(ScriptLine& line, std::string_view what) {
 }
 
 Action readWait(ScriptLine& line) {
-    const float seconds = line.nonNegativeNumber<float>("seconds");
+    const float seconds = line.numberIn("seconds", 0.f, maxGameSeconds);
     line.finish();
     return actions::waitSeconds(seconds);
 }
 
 Action readFrames(ScriptLine& line) {
-    const int count = line.nonNegativeNumber<int>("frame count");
+    const int count = line.numberIn("frame count", 0, maxFrames);
     line.finish();
     return actions::runFrames(count);
 }
@@ -67,7 +68,7 @@ Action readButton(ScriptLine& line) {
 
 Action readAxis(ScriptLine& line) {
     std::string name = line.word("axis name");
-    const float value = line.number<float>("axis value");
+    const float value = line.numberIn("axis value", -1.f, 1.f);
     line.finish();
     return actions::setAxis(std::move(name), value);
 }

@@ -13,7 +13,17 @@
 
 namespace {
 
+constexpr int done = 0;
 constexpr int badCommandLine = 2;
+// Enough for several sessions of a player's log, small enough to forget about.
+constexpr std::uintmax_t logFileBytes = 4u << 20;
+
+void routeLog(const app::CommandLine& commandLine) {
+    using engine::Log;
+    Log::setEcho(commandLine.verbose ? Log::Echo::Everything : Log::Echo::Problems);
+    const auto file = Log::defaultFile();
+    if (!file.empty() && !Log::writeTo(file, logFileBytes)) Log::warning("Cannot write the log file " + file.string());
+}
 
 int runGame(const app::CommandLine& commandLine) {
     if (!commandLine.headless) return app::runWindow(commandLine, content::buildSettings(), std::cerr);
@@ -24,7 +34,7 @@ int runGame(const app::CommandLine& commandLine) {
 
 int runPrefs(const app::CommandLine& commandLine) {
     try {
-        return runPrefsTool(commandLine.prefsArgs, commandLine.storeLocation(), commandLine.storePlace(), std::cout,
+        return runPrefsTool(commandLine.prefsArgs, commandLine.storeLocation(), commandLine.prefsPlace(), std::cout,
                             std::cerr);
     } catch (const engine::PrefsError& error) {
         std::cerr << "flightgame: " << error.what() << '\n';
@@ -37,6 +47,15 @@ int runPrefs(const app::CommandLine& commandLine) {
 int main(int argc, char** argv) {
     const auto commandLine = app::CommandLine::parse({argv + 1, argv + argc}, std::cerr);
     if (!commandLine) return badCommandLine;
-    engine::Log::setEcho(true);
-    return commandLine->mode == app::CommandLine::Mode::Prefs ? runPrefs(*commandLine) : runGame(*commandLine);
+    using Mode = app::CommandLine::Mode;
+    if (commandLine->mode == Mode::Help) {
+        app::CommandLine::writeHelp(std::cout);
+        return done;
+    }
+    if (commandLine->mode == Mode::Version) {
+        std::cout << "flightgame " FLIGHTGAME_VERSION "\n";
+        return done;
+    }
+    routeLog(*commandLine);
+    return commandLine->mode == Mode::Prefs ? runPrefs(*commandLine) : runGame(*commandLine);
 }

@@ -1,21 +1,19 @@
 #include "frontend/SettingController.h"
 
-#include "mission/StoredKeys.h"
+#include "game/Seam.h"
+#include "game/StoredKeys.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/QualitySettings.h"
 
 using namespace engine;
 
-Ref<SettingController> SettingController::_Instance;
+Static<Ref<SettingController>> SettingController::_Instance;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { SettingController::_Instance = nullptr; });
-
 constexpr int highestQuality = 2;
 
 bool clockRuns() { return Time::timeScale() != 0.f; }
@@ -36,6 +34,7 @@ void SettingController::awake() {
         return;
     }
     _Instance = this;
+    Seam<LevelAudio>::connect(*this);
     dontDestroyOnLoad(gameObject());
 }
 

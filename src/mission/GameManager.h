@@ -1,7 +1,9 @@
 #pragma once
 
+#include "actors/LevelFailure.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/math/Vector3.h"
 
@@ -24,10 +26,10 @@ namespace my {
 
 // Runs a level's screens from the briefing to the exit, and pays, rates and
 // unlocks when the level is won.
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, public LevelFailure {
 public:
-    static engine::Ref<GameManager> instance;
-    static int nextUnlockPlayer;  // first vehicle not owned, as last counted
+    static engine::Static<engine::Ref<GameManager>> instance;
+    static engine::Static<int> nextUnlockPlayer;  // first vehicle not owned, as last counted
 
     // Screen states.
     bool IsWithReviveSystem = false;
@@ -57,8 +59,9 @@ public:
 
     // Level controller.
     void levelComplete();
-    void levelFailed(float timeDelay);
+    void levelFailed(float timeDelay) override;
     void levelFailed();
+    void reviveOfferEnded() override;
     void readForGame();
     void pauseGame();
     void resumeGame();

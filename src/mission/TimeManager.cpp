@@ -1,11 +1,10 @@
 #include "mission/TimeManager.h"
 
-#include "mission/ListEntry.h"
+#include "game/ListEntry.h"
 #include "mission/PlayerPositionManager.h"
-#include "mission/StoredKeys.h"
-#include "mission/gameEmpire.h"
+#include "game/StoredKeys.h"
+#include "game/gameEmpire.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Statics.h"
 #include "platform/core/math/SaturatingAdd.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -16,17 +15,11 @@
 
 using namespace engine;
 
-Ref<TimeManager> TimeManager::instance;
-bool TimeManager::isTimerPaused = true;
-float TimeManager::maxTime = 120.f;
+Static<Ref<TimeManager>> TimeManager::instance;
+Static<bool> TimeManager::isTimerPaused = true;
+Static<float> TimeManager::maxTime = 120.f;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] {
-    TimeManager::instance = nullptr;
-    TimeManager::isTimerPaused = true;
-    TimeManager::maxTime = 120.f;
-});
-
 // Two digits like "{0:D2}": a negative component keeps its sign in front.
 std::string twoDigits(int64_t value) {
     std::string digits = std::to_string(std::llabs(value));

@@ -1,6 +1,7 @@
 #include "mission/Timer.h"
 
-#include "platform/core/Statics.h"
+#include "actors/EnemyCounter.h"
+#include "mission/GamePlayUIController.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -9,11 +10,9 @@
 
 using namespace engine;
 
-Ref<Timer> Timer::_instance;
+Static<Ref<Timer>> Timer::_instance;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { Timer::_instance = nullptr; });
-
 constexpr float refreshSeconds = 0.2f;
 
 // "{0:0}:{1:00}": whole numbers, rounded half away from zero.
@@ -49,7 +48,11 @@ void Timer::expire() {
     seconds = 0.f;
     if (RunOnce) return;
     RunOnce = true;
-
+    const EnemyCounter* counter = EnemyCounter::_instance.get();
+    GamePlayUIController* ui = GamePlayUIController::share.get();
+    if (!counter || counter->TaskLeft == 0 || !ui) return;
+    ui->TimeOut = true;
+    ui->LevelFailMethod();
 }
 
 Sequence Timer::refreshLabel() {

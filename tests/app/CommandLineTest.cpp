@@ -43,6 +43,13 @@ TEST(CommandLine, NoWordsPlaysTheGameWithAWindow) {
     EXPECT_FALSE(parsed->wantsBot());
 }
 
+TEST(CommandLine, ADayOfGameSecondsIsTheLongestRun) {
+    std::ostringstream err;
+    const auto parsed = CommandLine::parse({"--seconds", "86400"}, err);
+    ASSERT_TRUE(parsed) << err.str();
+    EXPECT_EQ(parsed->seconds, 86400.f);
+}
+
 TEST(CommandLine, LevelIsTheGamesZeroBasedIndex) {
     for (const char* level : {"0", "9"}) {
         std::ostringstream err;
@@ -61,6 +68,16 @@ TEST(CommandLine, PrefsTakesEveryWordAfterIt) {
     EXPECT_THAT(parsed->prefsArgs, testing::ElementsAre("set", "PLAYER_CASH", "int", "--1"));
 }
 
+TEST(CommandLine, HelpAndVersionAreTheirOwnModes) {
+    for (const auto& [flag, mode] : {std::pair{"--help", CommandLine::Mode::Help},
+                                     std::pair{"--version", CommandLine::Mode::Version}}) {
+        std::ostringstream err;
+        const auto parsed = CommandLine::parse({flag}, err);
+        ASSERT_TRUE(parsed) << err.str();
+        EXPECT_EQ(parsed->mode, mode);
+    }
+}
+
 TEST(CommandLine, ProblemsPrintTheUsage) {
     const struct {
         std::vector<std::string> args;
@@ -74,6 +91,12 @@ TEST(CommandLine, ProblemsPrintTheUsage) {
         {{"--seconds", "soon"}, "bad value for --seconds: soon"},
         {{"--seconds", "-1"}, "bad value for --seconds: -1"},
         {{"--seconds", "nan"}, "bad value for --seconds: nan"},
+        {{"--seconds", "inf"}, "bad value for --seconds: inf"},
+        {{"--seconds", "86400.5"}, "bad value for --seconds: 86400.5"},
+        {{"--seconds", "1e30"}, "bad value for --seconds: 1e30"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"--prefs", "a.db", "--seconds", "1", "--prefs", "b.db"}, "--prefs is given twice"},
+        {{"--bot", "--level", "1", "--level", "2"}, "--level is given twice"},
         {{"--seed", "-3"}, "bad value for --seed: -3"},
         {{"--seed", "4294967296"}, "bad value for --seed: 4294967296"},
         {{"--script", ""}, "bad value for --script"},

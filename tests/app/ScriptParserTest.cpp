@@ -51,6 +51,13 @@ TEST(ScriptParser, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     for (const auto& command : *script) EXPECT_TRUE(command.action) << command.text;
 }
 
+TEST(ScriptParser, TheLimitsThemselvesAreAllowed) {
+    const auto parsed = parse("wait 86400\nframes 5184000\naxis Roll 1\naxis Roll -1\n");
+    const auto* script = std::get_if<Script>(&parsed);
+    ASSERT_TRUE(script) << std::get<ScriptParser::Problem>(parsed).problem;
+    EXPECT_EQ(script->size(), 4u);
+}
+
 TEST(ScriptParser, NamesTheFirstMalformedLine) {
     const struct {
         const char* line;
@@ -60,11 +67,14 @@ TEST(ScriptParser, NamesTheFirstMalformedLine) {
         {"fly 3", "unexpected \"3\""},
         {"wait", "missing seconds"},
         {"wait soon", "seconds is not a number: soon"},
-        {"wait -1", "seconds is negative"},
+        {"wait -1", "seconds must be 0 to 86400, not -1"},
+        {"wait 86400.5", "seconds must be 0 to 86400, not 86400.5"},
+        {"wait 1e30", "seconds must be 0 to 86400"},
         {"wait inf", "seconds is not a number"},
         {"wait 1 2", "unexpected \"2\""},
         {"frames 1.5", "frame count is not a number"},
-        {"frames -2", "frame count is negative"},
+        {"frames -2", "frame count must be 0 to 5184000, not -2"},
+        {"frames 5184001", "frame count must be 0 to 5184000"},
         {"press", "missing object path"},
         {"press \"Main Menu/Play", "unclosed quote"},
         {"press Canvas Play", "unexpected \"Play\""},
@@ -75,6 +85,8 @@ TEST(ScriptParser, NamesTheFirstMalformedLine) {
         {"button held Gear", "expected down or up"},
         {"axis Roll", "missing axis value"},
         {"axis Roll nan", "axis value is not a number"},
+        {"axis Roll 1.01", "axis value must be -1 to 1, not 1.01"},
+        {"axis Pitch -2", "axis value must be -1 to 1, not -2"},
         {"set score PLAYER_CASH int 1", "can only set pref"},
         {"set pref PLAYER_CASH", "missing pref type"},
         {"set pref PLAYER_CASH double 1", "unknown type double"},

@@ -1,5 +1,6 @@
 #include "ProgramRunner.h"
 
+#include "../platform/core/ScopedEnvironment.h"
 #include "../platform/prefs/StoreFiles.h"
 
 #include <gmock/gmock.h>
@@ -17,27 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-// Sets an environment variable for the programs a test starts, and puts it back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // Holds back the programs started behind it until open(), then lets all of them go at once.
 class StartGate {

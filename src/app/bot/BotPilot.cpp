@@ -2,7 +2,7 @@
 
 #include "app/ObjectPath.h"
 #include "app/bot/LevelControls.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"

@@ -1,5 +1,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 
+#include "../core/ScopedEnvironment.h"
 #include "ScratchFolder.h"
 #include "StoreFiles.h"
 #include "platform/core/Log.h"
@@ -77,26 +78,7 @@ TEST(PlayerPrefs, AResetStartsAFreshStore) {
     EXPECT_FALSE(PlayerPrefs::hasKey("PLAYER_CASH"));
 }
 
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        assign(value);
-    }
-    ~ScopedEnvironment() { assign(old_); }
-
-private:
-    void assign(const std::optional<std::string>& value) {
-        if (value)
-            setenv(name_, value->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST(PlayerPrefs, DefaultPathFollowsAnAbsoluteXdgDataHomeThenHome) {
+TEST(PlayerPrefs, DefaultPathFollowsXdgDataHomeThenHome) {
     const ScopedEnvironment home("HOME", "/home/pilot");
     const struct {
         std::optional<std::string> dataHome;

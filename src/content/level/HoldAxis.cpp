@@ -1,5 +1,0 @@
-#include "content/level/HoldAxis.h"
-
-#include "platform/input/TouchControls.h"
-
-void HoldAxis::write(bool down) { engine::TouchControls::setAxis(axis, down ? value : 0.f); }

@@ -1,5 +1,0 @@
-#include "content/level/HoldButton.h"
-
-#include "platform/input/TouchControls.h"
-
-void HoldButton::write(bool down) { engine::TouchControls::setButton(button, down); }

@@ -1,7 +1,0 @@
-#include "content/level/LevelOpening.h"
-
-#include "mission/GameManager.h"
-
-void LevelOpening::start() {
-    if (my::GameManager* manager = my::GameManager::instance.get()) manager->showLevel();
-}

@@ -1,6 +1,0 @@
-#include "content/scenes/ShowSelectedPaints.h"
-
-void ShowSelectedPaints::lateUpdate() {
-    for (const Group& group : groups)
-        if (group.model && group.swatches) group.swatches->setActive(group.model->activeSelf());
-}

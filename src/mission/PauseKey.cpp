@@ -1,0 +1,16 @@
+#include "mission/PauseKey.h"
+
+#include "mission/GameManager.h"
+#include "mission/TimeManager.h"
+#include "platform/input/Input.h"
+
+using namespace engine;
+
+void PauseKey::update() {
+    my::GameManager* manager = my::GameManager::instance.get();
+    if (!manager || !Input::getKeyDown(KeyCode::Escape)) return;
+    if (pauseMenu && pauseMenu->activeSelf())
+        manager->resumeGame();
+    else if (!TimeManager::isTimerPaused)  // only a running flight pauses, not a briefing or an end screen
+        manager->pauseGame();
+}

@@ -2,6 +2,7 @@
 
 #include "platform/adsdk/AdNetworkSettings.h"
 #include "platform/core/DateTime.h"
+#include "platform/prefs/PrefsOpening.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,8 @@ struct CommandLine {
 
     // --prefs, or the player's usual store; throws engine::PrefsError when there is neither.
     std::filesystem::path storeLocation() const;
+    // A path the player named holds what it holds; the game's own folder is the game's.
+    engine::PrefsPlace prefsPlace() const { return prefs ? engine::PrefsPlace::Named : engine::PrefsPlace::OwnFolder; }
     // --bot, --demo and --level are the bot's to read.
     bool wantsBot() const { return bot || demo || level; }
 

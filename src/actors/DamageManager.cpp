@@ -1,8 +1,9 @@
 #include "actors/DamageManager.h"
 
+#include "actors/ObjectiveCounter.h"
 #include "actors/RandomPick.h"
 #include "actors/healthManager.h"
-#include "mission/HOW_MANY_OBJECT_HERE.h"
+#include "game/Seam.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Rigidbody.h"
@@ -29,7 +30,7 @@ void DamageManager::ApplyDamage(const DamagePackage& package) {
     if (OnFireParticle && badlyDamaged()) OnFireParticle->play();
     if (HP > 0) return;
     gameObject().sendMessage(&DeadReceiver::OnDead, package.Owner);
-    if (countAsObjective) HOW_MANY_OBJECT_HERE::report();
+    if (countAsObjective) Seam<ObjectiveCounter>::call(&ObjectiveCounter::checkObjectiveStatus);
     Dead();
 }
 

@@ -1,6 +1,6 @@
 #include "actors/EnemyCounter.h"
 
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Statics.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,8 @@
 #include "actors/PlayerDead.h"
 
 #include "actors/GameManager.h"
-#include "mission/GameManager.h"
+#include "actors/LevelFailure.h"
+#include "game/Seam.h"
 #include "platform/core/SceneManager.h"
 
 namespace {
@@ -12,5 +13,5 @@ constexpr float failDelay = 2.f;
 void PlayerDead::OnDead(engine::GameObject* killer) {
     if (auto* game = engine::findObjectOfType<GameManager>()) game->GameOver();
     FlightOnDead::OnDead(killer);
-    if (my::GameManager* level = my::GameManager::instance.get()) level->levelFailed(failDelay);
+    Seam<LevelFailure>::call(&LevelFailure::levelFailed, failDelay);
 }

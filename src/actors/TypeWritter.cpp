@@ -1,8 +1,8 @@
 #include "actors/TypeWritter.h"
 
-#include "mission/ListEntry.h"
-#include "mission/PlayerPositionManager.h"
-#include "mission/gameEmpire.h"
+#include "game/LevelChoice.h"
+#include "game/ListEntry.h"
+#include "game/gameEmpire.h"
 #include "platform/ui/Text.h"
 
 using namespace engine;
@@ -21,7 +21,7 @@ size_t characterLength(const std::string& text, size_t start) {
 
 void TypeWritter::start() {
     const std::string* objective =
-        sriptableObj ? entryAt(sriptableObj->levelObjectives, PlayerPositionManager::currentLevel) : nullptr;
+        sriptableObj ? entryAt(sriptableObj->levelObjectives, LevelChoice::currentLevel) : nullptr;
     MyText = objective ? *objective : std::string();
     startCoroutine(AutoType());
 }

@@ -1,10 +1,6 @@
 #include "actors/whenfill.h"
 
-#include "mission/GameManager.h"
+#include "actors/LevelFailure.h"
+#include "game/Seam.h"
 
-void whenfill::AfterFillCompleted() {
-    my::GameManager* manager = my::GameManager::instance.get();
-    if (!manager) return;
-    if (manager->RevivePanel) manager->RevivePanel->setActive(false);
-    if (manager->levelFailedMenu) manager->levelFailedMenu->setActive(true);
-}
+void whenfill::AfterFillCompleted() { Seam<LevelFailure>::call(&LevelFailure::reviveOfferEnded); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mission/player.h"
+#include "game/player.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "frontend/GameModeCotroller.h"
 
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 void GameModeCotroller::AloneGameMode() { engine::PlayerPrefs::setInt(StoredKeys::GameMode, 0); }

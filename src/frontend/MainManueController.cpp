@@ -1,7 +1,8 @@
 #include "frontend/MainManueController.h"
 
 #include "frontend/ConnectionavailabiltyModified.h"
-#include "mission/StoredKeys.h"
+#include "game/SceneSwitches.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -13,34 +14,30 @@ using namespace engine;
 
 namespace {
 bool isShown(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
-
-void show(const Ref<GameObject>& panel, bool shown) {
-    if (panel) panel->setActive(shown);
-}
 } // namespace
 
 void MainManueController::start() {
     const int showLevels = PlayerPrefs::getInt(StoredKeys::ShowLevels, 0);
     if (showLevels == 1) {
         // The level's next-level exit asked for the level list once.
-        show(CurrentPanel, false);
-        show(NextPanel, true);
+        setShown(CurrentPanel, false);
+        setShown(NextPanel, true);
         PlayerPrefs::setInt(StoredKeys::ShowLevels, 0);
     } else if (showLevels == 0) {
-        show(CurrentPanel, true);
-        show(NextPanel, false);
+        setShown(CurrentPanel, true);
+        setShown(NextPanel, false);
     }
     Log::info("ShowLevels==" + std::to_string(PlayerPrefs::getInt(StoredKeys::ShowLevels, 0)));
 }
 
 void MainManueController::update() {
-    if (Input::getKey(KeyCode::Escape) && isShown(CurrentPanel) && !isShown(Exitpanel)) show(Exitpanel, true);
+    if (Input::getKey(KeyCode::Escape) && isShown(CurrentPanel) && !isShown(Exitpanel)) setShown(Exitpanel, true);
 }
 
 void MainManueController::PlayButtonClick() {
     PlayerPrefs::setInt(StoredKeys::GameMode, 0);
-    show(CurrentPanel, false);
-    show(NextPanel, true);
+    setShown(CurrentPanel, false);
+    setShown(NextPanel, true);
 }
 
 void MainManueController::openWhenOnline(const std::string& url) {
@@ -58,12 +55,12 @@ void MainManueController::PrivacyBtnClick() { openWhenOnline(PrivacyPolicyURL); 
 
 void MainManueController::ShareBtnClick() {}
 
-void MainManueController::SettingBtnClick() { show(SettingPanel, true); }
+void MainManueController::SettingBtnClick() { setShown(SettingPanel, true); }
 
-void MainManueController::StoreBtnClick() { show(StorePanel, true); }
+void MainManueController::StoreBtnClick() { setShown(StorePanel, true); }
 
 void MainManueController::QuitBtnClick() {
-    if (!isShown(Exitpanel)) show(Exitpanel, true);
+    if (!isShown(Exitpanel)) setShown(Exitpanel, true);
 }
 
 void MainManueController::YesExit() {
@@ -72,5 +69,5 @@ void MainManueController::YesExit() {
 }
 
 void MainManueController::NoExit() {
-    if (isShown(Exitpanel)) show(Exitpanel, false);
+    if (isShown(Exitpanel)) setShown(Exitpanel, false);
 }

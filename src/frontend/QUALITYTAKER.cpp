@@ -2,7 +2,7 @@
 
 #include "frontend/SettingController.h"
 #include "frontend/buttonPressed.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "frontend/SettingController.h"
 
-#include "mission/StoredKeys.h"
+#include "game/Seam.h"
+#include "game/StoredKeys.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
@@ -36,6 +37,7 @@ void SettingController::awake() {
         return;
     }
     _Instance = this;
+    Seam<LevelAudio>::connect(*this);
     dontDestroyOnLoad(gameObject());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/LevelAudio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -10,7 +11,7 @@ class AudioSource;
 
 // The one audio controller of the run: it applies the stored sound, music and
 // quality choices every frame and owns the background music and the click.
-class SettingController : public engine::Behaviour {
+class SettingController : public engine::Behaviour, public LevelAudio {
 public:
     static engine::Ref<SettingController> _Instance;
 
@@ -27,10 +28,10 @@ public:
     void MusicOn();
     void MusicOff();
     void PlayOnButtonPress();
-    void completeSound();
-    void normalSound();
-    void SoundOnAfterObjective();
-    void SoundOffBeforObjective();
+    void completeSound() override;
+    void normalSound() override;
+    void SoundOnAfterObjective() override;
+    void SoundOffBeforObjective() override;
     void SetQuality(int QualityLevel);
 
     void awake() override;
@@ -43,8 +44,3 @@ private:
     static bool soundChosen();
     static bool musicChosen();
 };
-
-// The audio controller is persistent; a scene started on its own (tests, tools) has none.
-template <class Call> void withSettings(Call call) {
-    if (SettingController::_Instance) call(*SettingController::_Instance);
-}

@@ -1,6 +1,6 @@
 #include "frontend/SettingPanel.h"
 
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Dropdown.h"
 

@@ -1,6 +1,6 @@
 #include "frontend/rateUsManager.h"
 
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"

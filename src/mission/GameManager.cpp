@@ -1,13 +1,15 @@
+#include "game/LevelAudio.h"
+#include "game/Seam.h"
 #include "mission/GameManager.h"
 
-#include "frontend/SettingController.h"
 #include "mission/CountUp.h"
-#include "mission/ListEntry.h"
+#include "game/ListEntry.h"
+#include "game/SceneSwitches.h"
 #include "mission/PlayerPositionManager.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "mission/TimeManager.h"
 #include "mission/TruckSwitchManager.h"
-#include "mission/player.h"
+#include "game/player.h"
 #include "mission/vfxController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -40,10 +42,6 @@ constexpr int levelCount = 10;
 constexpr float claimButtonsDelay = 2.f;
 constexpr float nextVehicleDelay = 2.f;
 
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void setCountdownPaused(bool paused) { TimeManager::isTimerPaused = paused; }
 } // namespace
 
@@ -51,6 +49,7 @@ void setCountdownPaused(bool paused) { TimeManager::isTimerPaused = paused; }
 
 void GameManager::awake() {
     instance = this;
+    Seam<LevelFailure>::connect(*this);
     Time::setTimeScale(1.f);
     for (const auto* menu : {&pauseMenu, &levelFailedMenu, &levelCompleteMenu, &objectiveMenu, &RevivePanel})
         setShown(*menu, false);
@@ -72,7 +71,7 @@ void GameManager::start() {
 
 void GameManager::showBriefing() {
     setShown(objectiveMenu, true);
-    withSettings([](SettingController& settings) { settings.SoundOffBeforObjective(); });
+    Seam<LevelAudio>::call(&LevelAudio::SoundOffBeforObjective);
     setShown(planeControls, false);
 }
 
@@ -82,7 +81,7 @@ void GameManager::update() {
 
 void GameManager::readForGame() {
     setCountdownPaused(false);
-    withSettings([](SettingController& settings) { settings.SoundOnAfterObjective(); });
+    Seam<LevelAudio>::call(&LevelAudio::SoundOnAfterObjective);
     setShown(planeControls, true);
     setShown(objectiveMenu, false);
     Time::setTimeScale(1.f);
@@ -124,6 +123,11 @@ void GameManager::levelFailed() {
     AudioListener::setPause(true);
     // Effects stay audible only when the player has sound on and the game runs.
     if (PlayerPrefs::getInt(StoredKeys::Sound, 0) == 0 && Time::timeScale() != 0.f) AudioListener::setPause(false);
+}
+
+void GameManager::reviveOfferEnded() {
+    setShown(RevivePanel, false);
+    setShown(levelFailedMenu, true);
 }
 
 void GameManager::levelFailReward() {
@@ -187,7 +191,7 @@ void GameManager::nextLevel() {
     setShown(levelCompleteMenu, false);
     Time::setTimeScale(1.f);
     leaveLevelForward();
-    withSettings([](SettingController& settings) { settings.normalSound(); });
+    Seam<LevelAudio>::call(&LevelAudio::normalSound);
     setShown(nextLevelLoading, true);
 }
 
@@ -196,7 +200,7 @@ void GameManager::GoToShop() {
     Time::setTimeScale(1.f);
     leaveLevelForward();
     setShown(shopLoading, true);
-    withSettings([](SettingController& settings) { settings.normalSound(); });
+    Seam<LevelAudio>::call(&LevelAudio::normalSound);
 }
 
 // Both forward exits repeat the completion's unlock and move on one level.
@@ -207,7 +211,7 @@ void GameManager::leaveLevelForward() {
 
 void GameManager::backToMain() {
     setShown(startMenuLoading, true);
-    withSettings([](SettingController& settings) { settings.normalSound(); });
+    Seam<LevelAudio>::call(&LevelAudio::normalSound);
 }
 
 void GameManager::Home() { backToMain(); }

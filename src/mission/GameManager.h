@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/LevelFailure.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
@@ -24,7 +25,7 @@ namespace my {
 
 // Runs a level's screens from the briefing to the exit, and pays, rates and
 // unlocks when the level is won.
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, public LevelFailure {
 public:
     static engine::Ref<GameManager> instance;
     static int nextUnlockPlayer;  // first vehicle not owned, as last counted
@@ -57,8 +58,9 @@ public:
 
     // Level controller.
     void levelComplete();
-    void levelFailed(float timeDelay);
+    void levelFailed(float timeDelay) override;
     void levelFailed();
+    void reviveOfferEnded() override;
     void readForGame();
     void pauseGame();
     void resumeGame();

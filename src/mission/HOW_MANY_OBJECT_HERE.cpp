@@ -1,5 +1,6 @@
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 
+#include "game/Seam.h"
 #include "mission/GameManager.h"
 #include "mission/TruckSwitchManager.h"
 #include "platform/core/Statics.h"
@@ -23,7 +24,9 @@ GameObject* currentTruck() {
 
 // The first counter of the level keeps the post; later ones are ignored.
 void HOW_MANY_OBJECT_HERE::awake() {
-    if (!instance) instance = this;
+    if (instance) return;
+    instance = this;
+    Seam<ObjectiveCounter>::connect(*this);
 }
 
 void HOW_MANY_OBJECT_HERE::checkObjectiveStatus() {
@@ -32,7 +35,7 @@ void HOW_MANY_OBJECT_HERE::checkObjectiveStatus() {
 }
 
 void HOW_MANY_OBJECT_HERE::report() {
-    if (HOW_MANY_OBJECT_HERE* counter = instance.get()) counter->checkObjectiveStatus();
+    Seam<ObjectiveCounter>::call(&ObjectiveCounter::checkObjectiveStatus);
 }
 
 void HOW_MANY_OBJECT_HERE::finishLevel() {

@@ -1,6 +1,6 @@
 #include "mission/MyWayPoint.h"
 
-#include "mission/ListEntry.h"
+#include "game/ListEntry.h"
 #include "platform/core/Time.h"
 
 using namespace engine;

@@ -6,7 +6,6 @@
 using namespace engine;
 
 Ref<PlayerPositionManager> PlayerPositionManager::instance;
-int PlayerPositionManager::currentLevel = 0;
 
 namespace {
 [[maybe_unused]] const bool registered = Statics::onReset([] {

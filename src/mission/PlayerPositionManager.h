@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/LevelChoice.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -11,7 +12,7 @@ class PlayerPositionManager : public engine::Behaviour {
 public:
     static engine::Ref<PlayerPositionManager> instance;
     // 0-based level index handed over from level selection; survives scene loads.
-    static int currentLevel;
+    static inline int& currentLevel = LevelChoice::currentLevel;
 
     std::vector<engine::Ref<engine::GameObject>> playerPositions;  // spawn point per level
     std::vector<engine::Ref<engine::GameObject>> levelItems;       // prop group per level

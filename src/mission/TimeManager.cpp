@@ -1,9 +1,9 @@
 #include "mission/TimeManager.h"
 
-#include "mission/ListEntry.h"
+#include "game/ListEntry.h"
 #include "mission/PlayerPositionManager.h"
-#include "mission/StoredKeys.h"
-#include "mission/gameEmpire.h"
+#include "game/StoredKeys.h"
+#include "game/gameEmpire.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Statics.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -2,7 +2,7 @@
 
 #include "actors/DamageManager.h"
 #include "actors/FlightView.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Statics.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -1,6 +1,7 @@
+#include "game/LevelAudio.h"
+#include "game/Seam.h"
 #include "mission/checkPoint.h"
 
-#include "frontend/SettingController.h"
 #include "mission/CheckSound.h"
 #include "mission/GameManager.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
@@ -27,7 +28,7 @@ void checkPoint::onTriggerEnter(Collider& other) {
 // The last checkpoint stays up and completes the level by itself as well.
 void checkPoint::passLast() {
     invoke(&checkPoint::levelComplete, lastCheckPointCompleteDelay);
-    withSettings([](SettingController& settings) { settings.completeSound(); });
+    Seam<LevelAudio>::call(&LevelAudio::completeSound);
     HOW_MANY_OBJECT_HERE::report();
 }
 

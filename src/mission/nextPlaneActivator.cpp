@@ -1,6 +1,6 @@
 #include "mission/nextPlaneActivator.h"
 
-#include "mission/ListEntry.h"
+#include "game/ListEntry.h"
 #include "platform/core/Statics.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "mission/playerPositionHoldar.h"
 
 #include "actors/EnemyCounter.h"
-#include "mission/ListEntry.h"
-#include "mission/StoredKeys.h"
+#include "game/ListEntry.h"
+#include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <array>

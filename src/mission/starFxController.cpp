@@ -1,6 +1,6 @@
 #include "mission/starFxController.h"
 
-#include "mission/ListEntry.h"
+#include "game/ListEntry.h"
 #include "platform/core/Statics.h"
 #include "platform/input/Input.h"
 

@@ -1,6 +1,6 @@
 #include "mission/vfxController.h"
 
-#include "mission/ListEntry.h"
+#include "game/ListEntry.h"
 #include "mission/starFxController.h"
 
 using namespace engine;

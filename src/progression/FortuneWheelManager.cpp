@@ -1,12 +1,12 @@
 #include "progression/FortuneWheelManager.h"
 
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Random.h"
 #include "platform/core/math/Mathf.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/FloatText.h"
-#include "progression/SceneSwitches.h"
+#include "game/SceneSwitches.h"
 
 #include <cmath>
 #include <string>

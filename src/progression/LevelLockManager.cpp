@@ -1,11 +1,11 @@
 #include "progression/LevelLockManager.h"
 
 #include "mission/PlayerPositionManager.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
-#include "progression/SceneSwitches.h"
+#include "game/SceneSwitches.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "progression/ROTATEWHEELIFCOINS.h"
 
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "progression/SceneSwitches.h"
+#include "game/SceneSwitches.h"
 
 using namespace engine;
 

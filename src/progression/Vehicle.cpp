@@ -1,6 +1,6 @@
 #include "progression/Vehicle.h"
 
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "mission/TruckSwitchManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 

@@ -1,11 +1,11 @@
 #include "progression/vehicleLockManager.h"
 
-#include "mission/StoredKeys.h"
-#include "mission/player.h"
+#include "game/StoredKeys.h"
+#include "game/player.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "progression/SceneSwitches.h"
+#include "game/SceneSwitches.h"
 #include "progression/FloatText.h"
 
 #include <string>

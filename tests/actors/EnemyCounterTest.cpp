@@ -1,7 +1,7 @@
 #include "ActorScene.h"
 
 #include "actors/EnemyCounter.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 

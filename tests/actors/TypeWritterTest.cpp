@@ -1,7 +1,7 @@
 #include "actors/TypeWritter.h"
 
 #include "mission/PlayerPositionManager.h"
-#include "mission/gameEmpire.h"
+#include "game/gameEmpire.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "../app/ProgramRunner.h"
 
 #include "content/LevelDesigns.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "GameManagerScene.h"
 
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "mission/TimeManager.h"
-#include "mission/player.h"
+#include "game/player.h"
 #include "mission/vfxController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

@@ -1,7 +1,7 @@
 #include "GameManagerScene.h"
 
 #include "frontend/SettingController.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "mission/TimeManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Time.h"

@@ -1,8 +1,8 @@
 #include "mission/TimeManager.h"
 
 #include "mission/PlayerPositionManager.h"
-#include "mission/StoredKeys.h"
-#include "mission/gameEmpire.h"
+#include "game/StoredKeys.h"
+#include "game/gameEmpire.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"

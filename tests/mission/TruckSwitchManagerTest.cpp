@@ -1,5 +1,5 @@
 #include "actors/DamageManager.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "mission/TruckSwitchManager.h"
 #include "platform/core/Engine.h"
 #include "platform/flight/AeroplaneController.h"

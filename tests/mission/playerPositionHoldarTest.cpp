@@ -1,5 +1,5 @@
 #include "actors/EnemyCounter.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "mission/playerPositionHoldar.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -1,4 +1,4 @@
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -1,5 +1,5 @@
 #include "mission/PlayerPositionManager.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,6 @@
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "mission/TruckSwitchManager.h"
-#include "mission/player.h"
+#include "game/player.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -2,7 +2,7 @@
 
 #include "app/bot/LevelRun.h"
 #include "content/LevelDesigns.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "content/LevelDesigns.h"
 #include "mission/GameManager.h"
 #include "mission/PlayerPositionManager.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/Vehicle.h"

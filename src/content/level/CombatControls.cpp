@@ -2,10 +2,10 @@
 
 #include "actors/ControlsSetting.h"
 #include "content/art/Pictures.h"
-#include "content/level/HoldAxis.h"
-#include "content/level/HoldButton.h"
+#include "actors/HoldAxis.h"
+#include "actors/HoldButton.h"
 #include "content/level/LevelUi.h"
-#include "content/level/StickHandle.h"
+#include "actors/StickHandle.h"
 #include "platform/core/Ref.h"
 #include "platform/flight/FlightControls.h"
 #include "platform/ui/RectTransform.h"

@@ -3,8 +3,8 @@
 #include "content/AircraftCatalogue.h"
 #include "content/LevelDesigns.h"
 #include "content/art/Pictures.h"
-#include "mission/gameEmpire.h"
-#include "mission/player.h"
+#include "game/gameEmpire.h"
+#include "game/player.h"
 
 namespace LevelAssets {
 

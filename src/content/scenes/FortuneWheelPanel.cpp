@@ -2,7 +2,7 @@
 
 #include "content/art/Pictures.h"
 #include "content/scenes/UiKit.h"
-#include "content/scenes/WheelLabels.h"
+#include "progression/WheelLabels.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/FortuneWheelManager.h"
 #include "progression/ROTATEWHEELIFCOINS.h"

@@ -5,7 +5,7 @@
 #include "content/art/Pictures.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/ProgressionScenes.h"
-#include "content/scenes/ShowSelectedPaints.h"
+#include "progression/ShowSelectedPaints.h"
 #include "content/scenes/UiKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"

@@ -1,3 +1,4 @@
+#include "content/art/Pictures.h"
 #include "content/scenes/LevelScene.h"
 
 #include "actors/FlightView.h"
@@ -8,19 +9,19 @@
 #include "content/level/LevelAircraft.h"
 #include "content/level/LevelAssets.h"
 #include "content/level/LevelMenus.h"
-#include "content/level/LevelOpening.h"
+#include "mission/LevelOpening.h"
 #include "content/level/LevelProps.h"
 #include "content/level/LevelSounds.h"
 #include "content/level/LevelWorld.h"
-#include "content/level/MiniMapView.h"
-#include "content/level/PauseKey.h"
+#include "actors/MiniMapView.h"
+#include "mission/PauseKey.h"
 #include "content/level/StarEffects.h"
-#include "content/level/TimesUpWatch.h"
+#include "mission/TimesUpWatch.h"
 #include "mission/GameManager.h"
 #include "mission/PlayerPositionManager.h"
 #include "mission/TimeManager.h"
 #include "mission/TruckSwitchManager.h"
-#include "mission/gameEmpire.h"
+#include "game/gameEmpire.h"
 #include "mission/vfxController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -127,7 +128,10 @@ void levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject&
     auto& mapObject = GameObject::create("MiniMap");
     auto& map = mapObject.addComponent<MiniMap>();
     map.range = 1500.f;
-    mapObject.addComponent<MiniMapView>().map = map;
+    auto& view = mapObject.addComponent<MiniMapView>();
+    view.map = map;
+    view.disc = Pictures::disc();
+    view.arrow = Pictures::arrow();
     trucks.mMapController = map;
 
     auto& placement = managers.addComponent<PlayerPositionManager>();

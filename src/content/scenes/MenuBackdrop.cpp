@@ -4,7 +4,7 @@
 #include "content/art/AircraftMesh.h"
 #include "content/art/Pictures.h"
 #include "content/level/LevelWorld.h"
-#include "content/scenes/CirclingFlight.h"
+#include "frontend/CirclingFlight.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"

@@ -1,6 +1,6 @@
 #include "content/scenes/FortuneWheelPanel.h"
 #include "content/scenes/UiKit.h"
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -13,10 +13,7 @@ class MiniMapView : public engine::Behaviour {
 public:
     engine::Ref<engine::MiniMap> map;
     float size = 190.f;  // reference pixels at 720 lines
+    engine::SpritePtr disc, arrow;
 
-    void start() override;
     void onGui(engine::Gui& gui) override;
-
-private:
-    engine::SpritePtr disc_, arrow_;
 };

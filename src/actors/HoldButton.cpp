@@ -1,4 +1,4 @@
-#include "content/level/HoldButton.h"
+#include "actors/HoldButton.h"
 
 #include "platform/input/TouchControls.h"
 

@@ -1,4 +1,4 @@
-#include "content/level/LevelOpening.h"
+#include "mission/LevelOpening.h"
 
 #include "mission/GameManager.h"
 

@@ -1,4 +1,4 @@
-#include "content/level/TimesUpWatch.h"
+#include "mission/TimesUpWatch.h"
 
 #include "mission/GameManager.h"
 #include "mission/TimeManager.h"

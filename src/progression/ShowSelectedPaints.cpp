@@ -1,4 +1,4 @@
-#include "content/scenes/ShowSelectedPaints.h"
+#include "progression/ShowSelectedPaints.h"
 
 void ShowSelectedPaints::lateUpdate() {
     for (const Group& group : groups)

@@ -1,4 +1,4 @@
-#include "content/scenes/WheelLabels.h"
+#include "progression/WheelLabels.h"
 
 #include "platform/core/math/Mathf.h"
 

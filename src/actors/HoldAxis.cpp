@@ -1,4 +1,4 @@
-#include "content/level/HoldAxis.h"
+#include "actors/HoldAxis.h"
 
 #include "platform/input/TouchControls.h"
 

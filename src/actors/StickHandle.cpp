@@ -1,4 +1,4 @@
-#include "content/level/StickHandle.h"
+#include "actors/StickHandle.h"
 
 #include "platform/flight/FlightControls.h"
 #include "platform/input/TouchControls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/level/HoldControl.h"
+#include "actors/HoldControl.h"
 
 #include <string>
 

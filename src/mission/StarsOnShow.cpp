@@ -1,4 +1,4 @@
-#include "content/level/StarsOnShow.h"
+#include "mission/StarsOnShow.h"
 
 #include "mission/GameManager.h"
 #include "mission/PlayerPositionManager.h"

@@ -1,4 +1,4 @@
-#include "mission/StoredKeys.h"
+#include "game/StoredKeys.h"
 
 #include <gtest/gtest.h>
 

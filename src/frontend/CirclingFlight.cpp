@@ -1,4 +1,4 @@
-#include "content/scenes/CirclingFlight.h"
+#include "frontend/CirclingFlight.h"
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "content/level/HoldControl.h"
+#include "actors/HoldControl.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "content/level/PauseKey.h"
+#include "mission/PauseKey.h"
 
 #include "mission/GameManager.h"
 #include "mission/TimeManager.h"

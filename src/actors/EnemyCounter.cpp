@@ -1,7 +1,6 @@
 #include "actors/EnemyCounter.h"
 
 #include "game/StoredKeys.h"
-#include "platform/core/Statics.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
@@ -9,11 +8,7 @@
 
 using namespace engine;
 
-Ref<EnemyCounter> EnemyCounter::_instance;
-
-namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { EnemyCounter::_instance = nullptr; });
-} // namespace
+Static<Ref<EnemyCounter>> EnemyCounter::_instance;
 
 // The newest counter takes the post, when created and again when it starts.
 void EnemyCounter::awake() { _instance = this; }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ class Text;
 // The shooter mission's count of enemies and tasks left.
 class EnemyCounter : public engine::Behaviour {
 public:
-    static engine::Ref<EnemyCounter> _instance;
+    static engine::Static<engine::Ref<EnemyCounter>> _instance;
 
     int TotalEnemies = 0;
     engine::Ref<engine::Text> TotalEnemiesText;

@@ -1,17 +1,12 @@
 #include "actors/Fader.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Statics.h"
 #include "platform/core/math/Mathf.h"
 #include "platform/ui/Image.h"
 
 using namespace engine;
 
-Ref<Fader> Fader::_instance;
-
-namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { Fader::_instance = nullptr; });
-} // namespace
+Static<Ref<Fader>> Fader::_instance;
 
 void Fader::start() { _instance = this; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/math/Color.h"
 
@@ -12,7 +13,7 @@ class Image;
 // Fades a full-screen picture out of view (FadeIn) or into view (FadeOut).
 class Fader : public engine::Behaviour {
 public:
-    static engine::Ref<Fader> _instance;
+    static engine::Static<engine::Ref<Fader>> _instance;
 
     engine::Ref<engine::Image> fadeImage;
 

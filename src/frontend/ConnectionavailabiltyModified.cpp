@@ -1,16 +1,11 @@
 #include "frontend/ConnectionavailabiltyModified.h"
 
 #include "platform/core/Application.h"
-#include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 
 using namespace engine;
 
-Ref<ConnectionavailabiltyModified> ConnectionavailabiltyModified::share;
-
-namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { ConnectionavailabiltyModified::share = nullptr; });
-} // namespace
+Static<Ref<ConnectionavailabiltyModified>> ConnectionavailabiltyModified::share;
 
 void ConnectionavailabiltyModified::awake() { share = this; }
 

@@ -2,11 +2,12 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 
 // The internet check of the current scene, with its no-network panel.
 class ConnectionavailabiltyModified : public engine::Behaviour {
 public:
-    static engine::Ref<ConnectionavailabiltyModified> share;
+    static engine::Static<engine::Ref<ConnectionavailabiltyModified>> share;
 
     engine::Ref<engine::GameObject> NonetworkPanel;
 

@@ -1,14 +1,12 @@
 #include "frontend/MusicManager.h"
 
 #include "platform/core/SceneManager.h"
-#include "platform/core/Statics.h"
 
 using namespace engine;
 
-Ref<MusicManager> MusicManager::instance;
+Static<Ref<MusicManager>> MusicManager::instance;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { MusicManager::instance = nullptr; });
 constexpr int lastMenuScene = 5;
 } // namespace
 

@@ -5,18 +5,15 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/QualitySettings.h"
 
 using namespace engine;
 
-Ref<SettingController> SettingController::_Instance;
+Static<Ref<SettingController>> SettingController::_Instance;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { SettingController::_Instance = nullptr; });
-
 constexpr int highestQuality = 2;
 
 bool clockRuns() { return Time::timeScale() != 0.f; }

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 
 namespace engine {
 class AudioSource;
@@ -13,7 +14,7 @@ class AudioSource;
 // quality choices every frame and owns the background music and the click.
 class SettingController : public engine::Behaviour, public LevelAudio {
 public:
-    static engine::Ref<SettingController> _Instance;
+    static engine::Static<engine::Ref<SettingController>> _Instance;
 
     engine::Ref<engine::AudioSource> BGMusic;
     engine::AudioClipPtr MainManueClip;

@@ -14,7 +14,6 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Statics.h"
 #include "platform/flight/AeroplaneAudio.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/physics/Rigidbody.h"
@@ -29,15 +28,10 @@ using namespace engine;
 
 namespace my {
 
-Ref<GameManager> GameManager::instance;
-int GameManager::nextUnlockPlayer = 0;
+Static<Ref<GameManager>> GameManager::instance;
+Static<int> GameManager::nextUnlockPlayer = 0;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] {
-    GameManager::instance = nullptr;
-    GameManager::nextUnlockPlayer = 0;
-});
-
 constexpr int levelCount = 10;
 constexpr float claimButtonsDelay = 2.f;
 constexpr float nextVehicleDelay = 2.f;

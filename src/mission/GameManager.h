@@ -3,6 +3,7 @@
 #include "actors/LevelFailure.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/math/Vector3.h"
 
@@ -27,8 +28,8 @@ namespace my {
 // unlocks when the level is won.
 class GameManager : public engine::Behaviour, public LevelFailure {
 public:
-    static engine::Ref<GameManager> instance;
-    static int nextUnlockPlayer;  // first vehicle not owned, as last counted
+    static engine::Static<engine::Ref<GameManager>> instance;
+    static engine::Static<int> nextUnlockPlayer;  // first vehicle not owned, as last counted
 
     // Screen states.
     bool IsWithReviveSystem = false;

@@ -3,16 +3,13 @@
 #include "game/Seam.h"
 #include "mission/GameManager.h"
 #include "mission/TruckSwitchManager.h"
-#include "platform/core/Statics.h"
 #include "platform/physics/Rigidbody.h"
 
 using namespace engine;
 
-Ref<HOW_MANY_OBJECT_HERE> HOW_MANY_OBJECT_HERE::instance;
+Static<Ref<HOW_MANY_OBJECT_HERE>> HOW_MANY_OBJECT_HERE::instance;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { HOW_MANY_OBJECT_HERE::instance = nullptr; });
-
 constexpr float actionCameraDelay = 1.f;
 constexpr float levelCompleteDelay = 3.f;
 

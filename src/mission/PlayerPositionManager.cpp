@@ -1,18 +1,12 @@
 #include "mission/PlayerPositionManager.h"
 
 #include "mission/TruckSwitchManager.h"
-#include "platform/core/Statics.h"
 
 using namespace engine;
 
-Ref<PlayerPositionManager> PlayerPositionManager::instance;
+Static<Ref<PlayerPositionManager>> PlayerPositionManager::instance;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] {
-    PlayerPositionManager::instance = nullptr;
-    PlayerPositionManager::currentLevel = 0;
-});
-
 // Placement waits until the first frame has chosen and dressed the aircraft.
 constexpr float placementDelay = 0.2f;
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/LevelChoice.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 
 #include <vector>
 
@@ -10,9 +11,9 @@
 // puts the selected aircraft on its spawn point and keeps only its props.
 class PlayerPositionManager : public engine::Behaviour {
 public:
-    static engine::Ref<PlayerPositionManager> instance;
+    static engine::Static<engine::Ref<PlayerPositionManager>> instance;
     // 0-based level index handed over from level selection; survives scene loads.
-    static inline int& currentLevel = LevelChoice::currentLevel;
+    static inline engine::Static<int>& currentLevel = LevelChoice::currentLevel;
 
     std::vector<engine::Ref<engine::GameObject>> playerPositions;  // spawn point per level
     std::vector<engine::Ref<engine::GameObject>> levelItems;       // prop group per level

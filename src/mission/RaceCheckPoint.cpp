@@ -3,7 +3,6 @@
 #include "mission/CheckSound.h"
 #include "mission/GameManager.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
-#include "platform/core/Statics.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/widgets/MapMarker.h"
@@ -12,15 +11,10 @@
 
 using namespace engine;
 
-int RaceCheckPoint::playerPickPoint = -1;
-int RaceCheckPoint::enemyPickPoint = -1;
+Static<int> RaceCheckPoint::playerPickPoint = -1;
+Static<int> RaceCheckPoint::enemyPickPoint = -1;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] {
-    RaceCheckPoint::playerPickPoint = -1;
-    RaceCheckPoint::enemyPickPoint = -1;
-});
-
 // The gate gets a material of its own so that gates sharing one are not all recoloured.
 void recolour(GameObject& body, Color color) {
     auto* renderer = body.getComponent<MeshRenderer>();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 #include "platform/core/math/Color.h"
 
 #include <string>
@@ -11,8 +12,8 @@
 class RaceCheckPoint : public engine::Behaviour {
 public:
     // Shared by every gate: gates passed by the player, gate entries by the opponent.
-    static int playerPickPoint;
-    static int enemyPickPoint;
+    static engine::Static<int> playerPickPoint;
+    static engine::Static<int> enemyPickPoint;
 
     int myCheckPointIndex = 0;
     int maxRacePoint = 0;

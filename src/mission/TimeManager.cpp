@@ -5,7 +5,6 @@
 #include "game/StoredKeys.h"
 #include "game/gameEmpire.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Statics.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
@@ -15,17 +14,11 @@
 
 using namespace engine;
 
-Ref<TimeManager> TimeManager::instance;
-bool TimeManager::isTimerPaused = true;
-float TimeManager::maxTime = 120.f;
+Static<Ref<TimeManager>> TimeManager::instance;
+Static<bool> TimeManager::isTimerPaused = true;
+Static<float> TimeManager::maxTime = 120.f;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] {
-    TimeManager::instance = nullptr;
-    TimeManager::isTimerPaused = true;
-    TimeManager::maxTime = 120.f;
-});
-
 // Two digits like "{0:D2}": a negative component keeps its sign in front.
 std::string twoDigits(int64_t value) {
     std::string digits = std::to_string(std::llabs(value));

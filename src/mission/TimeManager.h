@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 
 #include <memory>
 #include <string>
@@ -17,9 +18,9 @@ class Text;
 // time left into the flight's star rating.
 class TimeManager : public engine::Behaviour {
 public:
-    static engine::Ref<TimeManager> instance;
-    static bool isTimerPaused;
-    static float maxTime;
+    static engine::Static<engine::Ref<TimeManager>> instance;
+    static engine::Static<bool> isTimerPaused;
+    static engine::Static<float> maxTime;
 
     bool freeMode = false;
     std::shared_ptr<const gameEmpire> mgameEmpire;

@@ -1,6 +1,5 @@
 #include "mission/Timer.h"
 
-#include "platform/core/Statics.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -9,11 +8,9 @@
 
 using namespace engine;
 
-Ref<Timer> Timer::_instance;
+Static<Ref<Timer>> Timer::_instance;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { Timer::_instance = nullptr; });
-
 constexpr float refreshSeconds = 0.2f;
 
 // "{0:0}:{1:00}": whole numbers, rounded half away from zero.

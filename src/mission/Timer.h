@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 #include "platform/core/Sequence.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ class Text;
 // The shooter missions' minutes-and-seconds clock.
 class Timer : public engine::Behaviour {
 public:
-    static engine::Ref<Timer> _instance;
+    static engine::Static<engine::Ref<Timer>> _instance;
 
     engine::Ref<engine::Text> _TimerLabel;
     engine::Ref<engine::GameObject> TimerPanel;

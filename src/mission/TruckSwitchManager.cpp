@@ -3,7 +3,6 @@
 #include "actors/DamageManager.h"
 #include "actors/FlightView.h"
 #include "game/StoredKeys.h"
-#include "platform/core/Statics.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
@@ -11,23 +10,12 @@
 
 using namespace engine;
 
-Ref<TruckSwitchManager> TruckSwitchManager::instance;
-int TruckSwitchManager::SELECTED_TRUCK = 0;
-int TruckSwitchManager::SELECTED_TEXTURE = 0;
-float TruckSwitchManager::SPEED = 0.f;
-float TruckSwitchManager::POWER = 0.f;
-float TruckSwitchManager::DAMAGE = 0.f;
-
-namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] {
-    TruckSwitchManager::instance = nullptr;
-    TruckSwitchManager::SELECTED_TRUCK = 0;
-    TruckSwitchManager::SELECTED_TEXTURE = 0;
-    TruckSwitchManager::SPEED = 0.f;
-    TruckSwitchManager::POWER = 0.f;
-    TruckSwitchManager::DAMAGE = 0.f;
-});
-} // namespace
+Static<Ref<TruckSwitchManager>> TruckSwitchManager::instance;
+Static<int> TruckSwitchManager::SELECTED_TRUCK = 0;
+Static<int> TruckSwitchManager::SELECTED_TEXTURE = 0;
+Static<float> TruckSwitchManager::SPEED = 0.f;
+Static<float> TruckSwitchManager::POWER = 0.f;
+Static<float> TruckSwitchManager::DAMAGE = 0.f;
 
 void TruckSwitchManager::awake() {
     instance = this;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
@@ -23,13 +24,13 @@ public:
         std::vector<engine::TexturePtr> planeTextures;  // in the hangar's paint order
     };
 
-    static engine::Ref<TruckSwitchManager> instance;
+    static engine::Static<engine::Ref<TruckSwitchManager>> instance;
     // The hangar's choice, handed to the level in memory only.
-    static int SELECTED_TRUCK;
-    static int SELECTED_TEXTURE;
-    static float SPEED;
-    static float POWER;
-    static float DAMAGE;
+    static engine::Static<int> SELECTED_TRUCK;
+    static engine::Static<int> SELECTED_TEXTURE;
+    static engine::Static<float> SPEED;
+    static engine::Static<float> POWER;
+    static engine::Static<float> DAMAGE;
 
     std::vector<properties> players;
     engine::Ref<engine::GameObject> currentTruck;

@@ -1,15 +1,10 @@
 #include "mission/nextPlaneActivator.h"
 
 #include "game/ListEntry.h"
-#include "platform/core/Statics.h"
 
 using namespace engine;
 
-Ref<nextPlaneActivator> nextPlaneActivator::instance;
-
-namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { nextPlaneActivator::instance = nullptr; });
-} // namespace
+Static<Ref<nextPlaneActivator>> nextPlaneActivator::instance;
 
 void nextPlaneActivator::awake() {
     if (!instance) instance = this;

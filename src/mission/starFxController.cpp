@@ -1,15 +1,13 @@
 #include "mission/starFxController.h"
 
 #include "game/ListEntry.h"
-#include "platform/core/Statics.h"
 #include "platform/input/Input.h"
 
 using namespace engine;
 
-Ref<starFxController> starFxController::myStarFxController;
+Static<Ref<starFxController>> starFxController::myStarFxController;
 
 namespace {
-[[maybe_unused]] const bool registered = Statics::onReset([] { starFxController::myStarFxController = nullptr; });
 constexpr int shownStars = 3;
 } // namespace
 

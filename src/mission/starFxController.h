@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 
 #include <vector>
 
@@ -9,7 +10,7 @@
 // Every star-effect template carries one.
 class starFxController : public engine::Behaviour {
 public:
-    static engine::Ref<starFxController> myStarFxController;
+    static engine::Static<engine::Ref<starFxController>> myStarFxController;
 
     std::vector<engine::Ref<engine::GameObject>> starFX;
     int ea = 0;

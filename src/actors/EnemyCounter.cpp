@@ -1,6 +1,15 @@
 #include "actors/EnemyCounter.h"
 
+#include "game/ItemStore.h"
+#include "game/ListEntry.h"
+#include "game/Seam.h"
+#include "game/ShooterScreens.h"
 #include "game/StoredKeys.h"
+<<<<<<< HEAD
+#include "game/TaskHints.h"
+#include "platform/core/Statics.h"
+=======
+>>>>>>> main
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
@@ -23,23 +32,44 @@ void EnemyCounter::update() {
     if (TotalEnemiesText) TotalEnemiesText->text = std::to_string(EnemiesLeft) + " / " + std::to_string(TotalEnemies);
 }
 
+namespace {
+constexpr float coinsPerEnemy = 100.f;
+} // namespace
+
 void EnemyCounter::EnemyDec() {
+    Seam<ItemStore>::call(&ItemStore::PurchasCoins, coinsPerEnemy);
     if (EnemiesLeft != 0) {
         --EnemiesLeft;
         if (EnemiesLeft != 0) return;
     }
-    if (TaskTotal == 1) showCurrentTask();
+    switch (TaskTotal) {
+    case 0: Seam<ShooterScreens>::call(&ShooterScreens::LevelUpMethod); break;
+    case 1:
+        if (GameObject* task = currentTask()) {
+            task->setActive(true);
+            Seam<TaskHints>::call(&TaskHints::ShowGamePlayNotification);
+        }
+        break;
+    case 2: Seam<TaskHints>::call(&TaskHints::ShowGamePlayNotification); break;
+    default: break;
+    }
 }
 
 void EnemyCounter::TaskDec() {
     if (TaskLeft == 0) return;
     --TaskLeft;
-    if (TaskTotal != 0) showCurrentTask();
+    if (TaskTotal != 0) {
+        Seam<TaskHints>::call(&TaskHints::ShowGamePlayNotification);
+        if (GameObject* task = currentTask()) {
+            task->setActive(true);
+            Seam<TaskHints>::call(&TaskHints::ShowGamePlayNotification);
+        }
+    }
+    if (TaskLeft == 0) Seam<ShooterScreens>::call(&ShooterScreens::LevelUpMethod);
 }
 
 // A level without a task object of its own has nothing to show.
-void EnemyCounter::showCurrentTask() const {
-    const int index = PlayerPrefs::getInt(StoredKeys::LevelNumber) - 1;
-    if (index < 0 || index >= static_cast<int>(Tasks.size())) return;
-    if (GameObject* task = Tasks[static_cast<size_t>(index)].get()) task->setActive(true);
+GameObject* EnemyCounter::currentTask() const {
+    const Ref<GameObject>* task = entryAt(Tasks, PlayerPrefs::getInt(StoredKeys::LevelNumber) - 1);
+    return task ? task->get() : nullptr;
 }

@@ -31,5 +31,5 @@ protected:
     void update() override;
 
 private:
-    void showCurrentTask() const;
+    engine::GameObject* currentTask() const;
 };

@@ -19,10 +19,12 @@ size_t characterLength(const std::string& text, size_t start) {
 }
 } // namespace
 
+// Without a level data asset (the shooter's screens) it types the text its scene gave it.
 void TypeWritter::start() {
-    const std::string* objective =
-        sriptableObj ? entryAt(sriptableObj->levelObjectives, LevelChoice::currentLevel) : nullptr;
-    MyText = objective ? *objective : std::string();
+    if (sriptableObj) {
+        const std::string* objective = entryAt(sriptableObj->levelObjectives, LevelChoice::currentLevel);
+        MyText = objective ? *objective : std::string();
+    }
     startCoroutine(AutoType());
 }
 

@@ -1,6 +1,7 @@
 #include "mission/Helicopter.h"
 
 #include "actors/EnemyCounter.h"
+#include "mission/GamePlayNotificationController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 
@@ -16,7 +17,12 @@ void Helicopter::onTriggerEnter(Collider& other) {
     spin(SmallPropelar.get());
     if (Heli) Heli->play();
     // Reaching the helicopter is one of the shooter mission's tasks.
-    if (EnemyCounter* counter = EnemyCounter::_instance.get()) counter->TaskDec();
+    EnemyCounter* counter = EnemyCounter::_instance.get();
+    if (!counter) return;
+    counter->TaskDec();
+    if (counter->TaskLeft != 0) return;
+    if (GamePlayNotificationController* hints = GamePlayNotificationController::_instace.get())
+        hints->HideGamePlayNotification();
 }
 
 // A rotor object carries nothing but its spinner.

@@ -1,5 +1,7 @@
 #include "mission/Timer.h"
 
+#include "actors/EnemyCounter.h"
+#include "mission/GamePlayUIController.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -46,7 +48,11 @@ void Timer::expire() {
     seconds = 0.f;
     if (RunOnce) return;
     RunOnce = true;
-
+    const EnemyCounter* counter = EnemyCounter::_instance.get();
+    GamePlayUIController* ui = GamePlayUIController::share.get();
+    if (!counter || counter->TaskLeft == 0 || !ui) return;
+    ui->TimeOut = true;
+    ui->LevelFailMethod();
 }
 
 Sequence Timer::refreshLabel() {

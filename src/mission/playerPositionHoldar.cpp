@@ -1,7 +1,9 @@
 #include "mission/playerPositionHoldar.h"
 
 #include "actors/EnemyCounter.h"
+#include "game/ItemStore.h"
 #include "game/ListEntry.h"
+#include "game/Seam.h"
 #include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -19,6 +21,16 @@ struct LevelTotals {
 constexpr std::array<LevelTotals, 10> levelTotals = {{
     {3, 1}, {4, 1}, {5, 1}, {4, 2}, {6, 2}, {7, 2}, {8, 2}, {8, 2}, {8, 2}, {10, 2},
 }};
+constexpr int starterGernades = 2;
+constexpr int starterHealthBoxes = 1;
+
+// Once per install, the first level hands out grenades and a health box.
+void handOutStarterKit() {
+    if (PlayerPrefs::getInt(StoredKeys::PlayerLevel1Once, 0) != 0) return;
+    PlayerPrefs::setInt(StoredKeys::PlayerLevel1Once, 1);
+    Seam<ItemStore>::call(&ItemStore::PurchaseGernades, starterGernades);
+    Seam<ItemStore>::call(&ItemStore::PurchaseHealthBoxes, starterHealthBoxes);
+}
 } // namespace
 
 // The placement runs with the scene's level number, before the player object is chosen.
@@ -48,6 +60,7 @@ void playerPositionHoldar::placeForLevel(int levelNumber) {
         counter->TotalEnemies = levelTotals[static_cast<size_t>(index)].enemies;
         counter->TaskTotal = levelTotals[static_cast<size_t>(index)].tasks;
     }
+    if (levelNumber == 1) handOutStarterKit();
 }
 
 // The last player object is never switched.

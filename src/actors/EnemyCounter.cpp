@@ -5,11 +5,7 @@
 #include "game/Seam.h"
 #include "game/ShooterScreens.h"
 #include "game/StoredKeys.h"
-<<<<<<< HEAD
 #include "game/TaskHints.h"
-#include "platform/core/Statics.h"
-=======
->>>>>>> main
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 

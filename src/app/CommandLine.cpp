@@ -72,6 +72,8 @@ const std::vector<Flag>& flags() {
          on(&CommandLine::demo)},
         {"--level", "N", "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) + " (default 0)",
          number(&CommandLine::level, int(levelDesigns().size()) - 1)},
+        {"--verbose", "", "print every log line on the terminal, not only warnings and errors",
+         on(&CommandLine::verbose)},
         {"--help", "", "print this help and exit", mode(Mode::Help)},
         {"--version", "", "print the version and exit", mode(Mode::Version)},
     };
@@ -104,7 +106,9 @@ constexpr std::string_view storePlace =
     "Files:\n"
     "  The saved progress is $XDG_DATA_HOME/flightgame/prefs.db, or\n"
     "  ~/.local/share/flightgame/prefs.db when XDG_DATA_HOME is unset or not an\n"
-    "  absolute path; --prefs PATH names another file.\n";
+    "  absolute path; --prefs PATH names another file.\n"
+    "  The log is $XDG_STATE_HOME/flightgame/flightgame.log, or under\n"
+    "  ~/.local/state; past 4 MB it moves to flightgame.log.1.\n";
 
 std::nullopt_t rejected(std::ostream& err, const std::string& problem) {
     err << "flightgame: " << problem << '\n' << CommandLine::usage << '\n';
@@ -135,7 +139,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         if (!flag) return rejected(err, "unknown argument " + arg);
         // A second value would silently win over the first; say which one is meant.
         if (!given.insert(flag->name).second) return rejected(err, arg + " is given twice");
-        gameFlags = gameFlags || arg != "--prefs";
+        gameFlags = gameFlags || (arg != "--prefs" && arg != "--verbose");
         if (flag->value.empty()) {
             flag->read(commandLine, {});
             continue;

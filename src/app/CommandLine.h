@@ -17,7 +17,8 @@ struct CommandLine {
     static constexpr std::string_view usage =
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
         "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N]\n"
-        "       flightgame [--prefs PATH] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
+        "                  [--verbose]\n"
+        "       flightgame [--prefs PATH] [--verbose] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
         "       flightgame --help | --version";
 
     // The words after the program name. A problem is written to `err` with the
@@ -35,6 +36,7 @@ struct CommandLine {
     bool headless = false;
     bool bot = false;   // a bot flies instead of the player
     bool demo = false;  // the bot flies a showcase
+    bool verbose = false;  // every log line on the terminal, not only warnings and errors
     std::optional<int> level;  // the level the bot flies, 0-based
     std::optional<std::string> scene;  // a build index or a scene name
     std::optional<float> seconds;

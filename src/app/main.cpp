@@ -15,6 +15,15 @@ namespace {
 constexpr int done = 0;
 constexpr int storeUnusable = 1;
 constexpr int badCommandLine = 2;
+// Enough for several sessions of a player's log, small enough to forget about.
+constexpr std::uintmax_t logFileBytes = 4u << 20;
+
+void routeLog(const app::CommandLine& commandLine) {
+    using engine::Log;
+    Log::setEcho(commandLine.verbose ? Log::Echo::Everything : Log::Echo::Problems);
+    const auto file = Log::defaultFile();
+    if (!file.empty() && !Log::writeTo(file, logFileBytes)) Log::warning("Cannot write the log file " + file.string());
+}
 
 int runGame(const app::CommandLine& commandLine) {
     if (!commandLine.headless) return app::runWindow(commandLine, content::buildSettings(), std::cerr);
@@ -46,6 +55,6 @@ int main(int argc, char** argv) {
         std::cout << "flightgame " FLIGHTGAME_VERSION "\n";
         return done;
     }
-    engine::Log::setEcho(true);
+    routeLog(*commandLine);
     return commandLine->mode == Mode::Prefs ? runPrefs(*commandLine) : runGame(*commandLine);
 }

@@ -153,4 +153,22 @@ TEST_F(FlightgameProgram, OutOfRangeAndRepeatedInputsExitWith2) {
     }
 }
 
+// The menu logs its "ShowLevels==" line on its first frame; a damaged store is warned about.
+TEST_F(FlightgameProgram, TheLogGoesToItsFileAndOnlyProblemsToTheTerminalUnlessVerbose) {
+    std::ofstream(store) << "not a database";
+    const auto quiet = run({"--headless", "--prefs", store, "--scene", "startMenu", "--seconds", "1"});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_THAT(quiet.err, Not(HasSubstr("ShowLevels==")));
+    EXPECT_THAT(quiet.err, HasSubstr("warning: Stored settings file"));
+    std::ifstream file(stateFolder() / "flightgame" / "flightgame.log");
+    std::ostringstream logged;
+    logged << file.rdbuf();
+    EXPECT_THAT(logged.str(), HasSubstr("ShowLevels==0\n"));
+    EXPECT_THAT(logged.str(), HasSubstr("warning: Stored settings file"));
+
+    const auto verbose = run({"--headless", "--prefs", store, "--scene", "startMenu", "--seconds", "1", "--verbose"});
+    EXPECT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_THAT(verbose.err, HasSubstr("ShowLevels==0"));
+}
+
 } // namespace

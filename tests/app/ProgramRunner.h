@@ -16,11 +16,12 @@ struct ProgramRun {
     std::string err;
 };
 
-// The built program, run as a player's shell would, with a scratch folder and a store of its own.
+// The built program, run as a player's shell would, with a scratch folder, a store and a
+// state folder (where its log file goes) of its own.
 class ProgramRunner {
 public:
     ProgramRun run(const std::vector<std::string>& args) const {
-        std::string command = quoted(FLIGHTGAME_BINARY);
+        std::string command = "XDG_STATE_HOME=" + quoted(stateFolder().string()) + ' ' + quoted(FLIGHTGAME_BINARY);
         for (const auto& arg : args) command += ' ' + quoted(arg);
         command += " >" + quoted((folder / "out").string()) + " 2>" + quoted((folder / "err").string());
         const int status = std::system(command.c_str());
@@ -33,6 +34,8 @@ public:
         if (!value.empty() && value.back() == '\n') value.pop_back();
         return value;
     }
+
+    std::filesystem::path stateFolder() const { return folder / "state"; }
 
     ScratchFolder folder;
     std::string store = (folder / "prefs.db").string();

@@ -18,7 +18,9 @@ std::string levelName(const testing::TestParamInfo<int>& info) { return "Level" 
 // The bot on a fresh store plays one level through the real program, as a player would.
 class BotJourney : public testing::TestWithParam<int>, protected ProgramRunner {
 protected:
-    ProgramRun fly(int level) { return run({"--headless", "--bot", "--level", std::to_string(level), "--prefs", store}); }
+    ProgramRun fly(int level) {
+        return run({"--headless", "--bot", "--level", std::to_string(level), "--prefs", store, "--verbose"});
+    }
 };
 
 class BotFlight : public BotJourney {};
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, BotFlight, testing::Range(0, int(levelDesigns()
 TEST(BotDemo, FliesOnFromTheStoredProgressThroughTheCombatLevels) {
     ProgramRunner runner;
     ASSERT_EQ(runner.run({"--prefs", runner.store, "prefs", "set", "level", "int", "7"}).status, 0);
-    const auto result = runner.run({"--headless", "--demo", "--prefs", runner.store});
+    const auto result = runner.run({"--headless", "--demo", "--prefs", runner.store, "--verbose"});
     ASSERT_EQ(result.status, 0) << result.out << result.err;
     EXPECT_THAT(result.out, HasSubstr("level 7 won in"));
     EXPECT_THAT(result.out, HasSubstr("level 8 won in"));

@@ -1,15 +1,19 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/LogFile.h"
 #include "platform/core/Statics.h"
+#include "platform/core/UserFolder.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace engine {
 
 namespace {
 struct LogState {
     std::vector<std::string> lines;
-    bool echo = false;
+    Log::Echo echo = Log::Echo::Nothing;
+    std::unique_ptr<LogFile> file;
 };
 
 LogState& state() {
@@ -17,18 +21,26 @@ LogState& state() {
     return s;
 }
 
-void write(std::string_view prefix, std::string_view text) {
+void keep(std::vector<std::string>& lines, std::string_view text) {
+    // Dropping a quarter at a time keeps the cost of the move low per line.
+    if (lines.size() >= Log::keptLines) lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(Log::keptLines / 4));
+    lines.emplace_back(text);
+}
+
+void write(std::string_view prefix, std::string_view text, bool problem) {
     auto& s = state();
-    s.lines.emplace_back(text);
-    if (s.echo) std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(text.size()), text.data());
+    keep(s.lines, text);
+    if (s.file) s.file->write(prefix, text);
+    if (s.echo == Log::Echo::Everything || (problem && s.echo == Log::Echo::Problems))
+        std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(text.size()), text.data());
 }
 
 [[maybe_unused]] const bool registered = Statics::onReset([] { state().lines.clear(); });
 } // namespace
 
-void Log::info(std::string_view text) { write("", text); }
-void Log::warning(std::string_view text) { write("warning: ", text); }
-void Log::error(std::string_view text) { write("error: ", text); }
+void Log::info(std::string_view text) { write("", text, false); }
+void Log::warning(std::string_view text) { write("warning: ", text, true); }
+void Log::error(std::string_view text) { write("error: ", text, true); }
 
 const std::vector<std::string>& Log::lines() { return state().lines; }
 
@@ -39,6 +51,20 @@ bool Log::contains(std::string_view text) {
 }
 
 void Log::clear() { state().lines.clear(); }
-void Log::setEcho(bool echo) { state().echo = echo; }
+void Log::setEcho(Echo echo) { state().echo = echo; }
+
+bool Log::writeTo(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    auto opened = std::make_unique<LogFile>(file, maxBytes);
+    if (!opened->isOpen()) return false;
+    state().file = std::move(opened);
+    return true;
+}
+
+void Log::stopWriting() { state().file.reset(); }
+
+std::filesystem::path Log::defaultFile() {
+    const auto folder = userFolder("XDG_STATE_HOME", ".local/state");
+    return folder ? *folder / "flightgame" / "flightgame.log" : std::filesystem::path();
+}
 
 } // namespace engine

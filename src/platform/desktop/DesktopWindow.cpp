@@ -15,7 +15,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -82,7 +85,31 @@ bool DesktopWindow::playFrame(Engine& engine) {
     return true;
 }
 
-void DesktopWindow::show() { SDL_GL_SwapWindow(window_); }
+void DesktopWindow::show() {
+    SDL_GL_SwapWindow(window_);
+    holdToRefreshRate();
+}
+
+// Where vsync does not hold the swap (virtual displays, some drivers) the loop would draw
+// as fast as it can and burn cores on a still picture.
+void DesktopWindow::holdToRefreshRate() {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 period = frequency / Uint64(refreshRate());
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (nextShow_ > now) {
+        std::this_thread::sleep_for(std::chrono::nanoseconds((nextShow_ - now) * 1000000000u / frequency));
+        now = SDL_GetPerformanceCounter();
+    }
+    // After a late picture the count starts from now rather than rushing the next ones.
+    nextShow_ = std::max(nextShow_ + period, now);
+}
+
+int DesktopWindow::refreshRate() const {
+    constexpr int assumedRate = 60;
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return assumedRate;
+    return mode.refresh_rate;
+}
 
 bool DesktopWindow::present() {
     const bool open = pumpEvents();

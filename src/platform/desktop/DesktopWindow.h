@@ -14,7 +14,7 @@ class SdlAudioBackend;
 class SdlInput;
 
 // The game's window: SDL with an OpenGL 3.3 core context, resizable, with
-// vsync. run() drives the engine on the real clock until the window closes or
+// vsync and never more pictures a second than the display shows. run() drives the engine on the real clock until the window closes or
 // the game quits.
 class DesktopWindow {
 public:
@@ -46,6 +46,8 @@ private:
     bool pumpEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void updateDrawableSize();
+    void holdToRefreshRate();
+    int refreshRate() const;
     static bool finished(Engine& engine, const RunOptions& options);
 
     SDL_Window* window_ = nullptr;
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     SdlAudioBackend* audio_ = nullptr;  // owned by the engine's audio system
     Uint64 lastFrame_ = 0;
+    Uint64 nextShow_ = 0;  // performance-counter time before which the next picture waits
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/desktop/GlRenderBackend.h"
 
 #include "platform/desktop/GlSceneLighting.h"
+#include "platform/render/FrameFingerprint.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderFrame.h"
 
@@ -33,8 +34,17 @@ GlRenderBackend::GlRenderBackend()
       particles_(textures_), ui_(textures_) {}
 
 void GlRenderBackend::drawFrame(const RenderFrame& frame) {
+    const std::uint64_t print = FrameFingerprint::of(frame);
+    const int level = QualitySettings::getQualityLevel();
+    if (hasPicture_ && print == shownPrint_ && level == shownLevel_) {
+        kept_.restore();
+        return;
+    }
+    hasPicture_ = true;
+    shownPrint_ = print;
+    shownLevel_ = level;
     const int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
-    quality_ = DesktopQuality::forLevel(QualitySettings::getQualityLevel(), QualitySettings::levelCount(),
+    quality_ = DesktopQuality::forLevel(level, QualitySettings::levelCount(),
                                         frame.quality);
     // A software renderer pays for every pixel on the processor: no multisampling, and a
     // slightly smaller 3D picture under the full-resolution UI.
@@ -61,6 +71,7 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     }
     target_.presentTo(width, height);
     ui_.draw(frame.ui, frame.gui, width, height);
+    kept_.keep(width, height);
     endFrame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/GlKeptPicture.h"
 #include "platform/desktop/GlMeshCache.h"
 #include "platform/desktop/GlMeshPass.h"
 #include "platform/desktop/GlParticlePass.h"
@@ -9,6 +10,8 @@
 #include "platform/desktop/GlTextureCache.h"
 #include "platform/desktop/GlUiPass.h"
 #include "platform/render/RenderBackend.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -50,6 +53,11 @@ private:
     GlRenderTarget target_;
     DesktopQuality quality_;
     int meshDraws_ = 0;
+    // A frame the same as the last one shows the kept copy of its picture.
+    GlKeptPicture kept_;
+    bool hasPicture_ = false;
+    std::uint64_t shownPrint_ = 0;
+    int shownLevel_ = -1;
 };
 
 } // namespace engine

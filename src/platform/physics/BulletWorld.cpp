@@ -54,6 +54,17 @@ void unregisterFrom(std::vector<Proxy*>& registry, Proxy& proxy) {
     proxy.world = nullptr;
 }
 
+// A body that moves more than about half its thinnest side in one step is swept along its path,
+// so at diving speed it still meets thin ground (a height field's triangles) instead of passing.
+void sweepFastMotion(btRigidBody& body) {
+    btVector3 lowest, highest;
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), lowest, highest);
+    btVector3 half = (highest - lowest) * 0.5f;
+    float thinnest = std::min({half.x(), half.y(), half.z()});
+    body.setCcdMotionThreshold(thinnest);
+    body.setCcdSweptSphereRadius(thinnest * 0.8f);
+}
+
 void teleport(btRigidBody& body, const btTransform& pose) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
@@ -307,6 +318,7 @@ void BulletWorld::applyMode(RigidbodyProxy& proxy) {
         btVector3 inertia(0.f, 0.f, 0.f);
         bodyShape(proxy).calculateLocalInertia(rb.mass(), inertia);
         body.setMassProps(rb.mass(), inertia);
+        sweepFastMotion(body);
         if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
         body.activate(true);
     }

@@ -1,9 +1,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 #include "platform/core/Statics.h"
+#include "platform/core/UserFolder.h"
 #include "platform/prefs/PrefsStore.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -23,11 +23,6 @@ template <class T>
 T read(std::string_view key, T def) {
     const T* value = store().get<T>(key);
     return value ? *value : std::move(def);
-}
-
-const char* environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : nullptr;
 }
 
 } // namespace
@@ -51,14 +46,9 @@ void PlayerPrefs::openFile(const std::filesystem::path& path) { current() = Pref
 void PlayerPrefs::openInMemory() { current() = PrefsStore::inMemory(); }
 
 std::filesystem::path PlayerPrefs::defaultPath() {
-    std::filesystem::path folder;
-    if (const char* dataHome = environment("XDG_DATA_HOME"))
-        folder = dataHome;
-    else if (const char* home = environment("HOME"))
-        folder = std::filesystem::path(home) / ".local" / "share";
-    else
-        throw PrefsError("Cannot place the stored settings: neither XDG_DATA_HOME nor HOME is set");
-    return folder / "flightgame" / "prefs.db";
+    const auto folder = userFolder("XDG_DATA_HOME", ".local/share");
+    if (!folder) throw PrefsError("Cannot place the stored settings: neither XDG_DATA_HOME nor HOME is set");
+    return *folder / "flightgame" / "prefs.db";
 }
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::entries() { return store().entries(); }

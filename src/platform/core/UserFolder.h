@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+// A per-user folder of the XDG layout: $variable when set, else ~/underHome; none without either.
+std::optional<std::filesystem::path> userFolder(const char* variable, const char* underHome);
+
+} // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefsStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Overloaded.h"
 
 #include <sqlite3.h>
 
@@ -28,11 +29,6 @@ constexpr int busyTimeoutMs = 1000;
 constexpr int intType = 0;
 constexpr int floatType = 1;
 constexpr int stringType = 2;
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 bool isLocationProblem(int code) {
     switch (code & 0xff) {

@@ -1,5 +1,7 @@
 #include "content/AircraftCatalogue.h"
 
+#include <algorithm>
+
 using engine::Color;
 
 namespace {
@@ -69,4 +71,11 @@ AircraftDesign phantom() {
 const std::vector<AircraftDesign>& aircraftCatalogue() {
     static const std::vector<AircraftDesign> catalogue = {sparrow(), falcon(), mustang(), phantom()};
     return catalogue;
+}
+
+float highestHitPoints() {
+    float highest = 0.f;
+    for (const AircraftDesign& design : aircraftCatalogue())
+        highest = std::max({highest, design.damage, design.upgrades.maxDamage});
+    return highest;
 }

@@ -25,9 +25,8 @@ GameObject& uiElement(GameObject& parent, const std::string& name, Vector2 posit
 GameObject& closablePanel(GameObject& parent, const std::string& name, const std::string& title, Vector2 size) {
     auto& panel = UiKit::panel(parent, name, {}, size, false);
     UiKit::label(panel, "Title", title, {0.f, size.y / 2.f - 50.f}, {size.x - 40.f, 50.f}, 34);
-    GameObject* self = &panel;
-    UiKit::button(panel, "CloseButton", "OK", {0.f, -size.y / 2.f + 50.f}, [self] { self->setActive(false); },
-                  {180.f, 56.f});
+    UiKit::button(panel, "CloseButton", "OK", {0.f, -size.y / 2.f + 50.f},
+                  listener(panel, &GameObject::setActive, false), {180.f, 56.f});
     return panel;
 }
 
@@ -74,15 +73,13 @@ GameObject& buildFortuneWheelPanel(GameObject& parent) {
     wheel.allRewards.assign(prizes.begin(), prizes.end());
     buildDisc(spinPanel, wheel);
     buildCashDisplay(spinPanel, wheel);
-    FortuneWheelManager* spinner = &wheel;
-    wheel.TurnButton = &UiKit::button(spinPanel, "SpinButton", "SPIN  " + std::to_string(wheel.TurnCost), {250.f, -60.f},
-                                      [spinner] { spinner->TurnWheel(); }, {280.f, 76.f});
+    wheel.TurnButton = &UiKit::button(spinPanel, "SpinButton", "SPIN  " + std::to_string(wheel.TurnCost),
+                                      {250.f, -60.f}, listener(wheel, &FortuneWheelManager::TurnWheel), {280.f, 76.f});
     // Bound to the rewarded video by the menu's ads; the wheel only shows and hides it.
     wheel.watchVideo = &UiKit::button(spinPanel, "WatchVideoButton", "WATCH VIDEO", {250.f, -60.f}, [] {},
                                       {280.f, 76.f}, UiKit::quietButtonColor).gameObject();
-    GameObject* spin = &spinPanel;
-    UiKit::button(spinPanel, "CloseButton", "CLOSE", {250.f, -200.f}, [spin] { spin->setActive(false); },
-                  {200.f, 56.f}, UiKit::quietButtonColor);
+    UiKit::button(spinPanel, "CloseButton", "CLOSE", {250.f, -200.f},
+                  listener(spinPanel, &GameObject::setActive, false), {200.f, 56.f}, UiKit::quietButtonColor);
 
     wheel.notEnoughCoins = &closablePanel(root, "NotEnoughCoins", "NOT ENOUGH CASH", {520.f, 240.f});
     wheel.youGotPanel = &closablePanel(root, "YouGot", "YOU GOT", {460.f, 280.f});

@@ -63,7 +63,7 @@ void buildLevelPage(GameObject& content, int level, LevelLockManager& screen) {
     auto& page = GameObject::create("Level" + std::to_string(level + 1), &content.transform());
     page.addComponent<RectTransform>();
     Button& button = UiKit::button(page, "Button", std::to_string(level + 1), {0.f, 40.f},
-                                   [&screen, level] { screen.startLevel(level); }, {260.f, 200.f});
+                                   listener(screen, &LevelLockManager::startLevel, level), {260.f, 200.f});
     auto& number = button.transform().getChild(0).gameObject();
     if (level > 0) {
         // The lock overlay must be the button's first child.
@@ -102,15 +102,14 @@ void buildLevelSelectionScene() {
     for (int level = 0; level < levelCount; ++level) buildLevelPage(content, level, screen);
     screen.scrollSnap = &snap;
 
-    ScrollSnap* pages = &snap;
-    UiKit::button(canvas, "PrevButton", "<", {-560.f, 0.f}, [pages] { pages->goToScreen(pages->currentPage() - 1); },
-                  {90.f, 120.f}, UiKit::quietButtonColor);
-    UiKit::button(canvas, "NextButton", ">", {560.f, 0.f}, [pages] { pages->goToScreen(pages->currentPage() + 1); },
-                  {90.f, 120.f}, UiKit::quietButtonColor);
-    UiKit::button(canvas, "BackButton", "HANGAR", {-520.f, 310.f}, [&screen] { screen.backToShop(); }, {200.f, 56.f},
+    UiKit::button(canvas, "PrevButton", "<", {-560.f, 0.f}, listener(snap, &ScrollSnap::previousScreen), {90.f, 120.f},
                   UiKit::quietButtonColor);
-    UiKit::button(canvas, "MenuButton", "MENU", {520.f, 310.f}, [&screen] { screen.backToMain(); }, {200.f, 56.f},
+    UiKit::button(canvas, "NextButton", ">", {560.f, 0.f}, listener(snap, &ScrollSnap::nextScreen), {90.f, 120.f},
                   UiKit::quietButtonColor);
+    UiKit::button(canvas, "BackButton", "HANGAR", {-520.f, 310.f}, listener(screen, &LevelLockManager::backToShop),
+                  {200.f, 56.f}, UiKit::quietButtonColor);
+    UiKit::button(canvas, "MenuButton", "MENU", {520.f, 310.f}, listener(screen, &LevelLockManager::backToMain),
+                  {200.f, 56.f}, UiKit::quietButtonColor);
 
     screen.loading = &loadingOverlay(canvas, "Loading", "Preparing the flight...", SceneManager::buildIndexOf("level"),
                                      LoadingKind::Timed);

@@ -374,12 +374,13 @@ void Engine::requestSceneLoad(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> Engine::requestSceneLoadAsync(int buildIndex) {
+    if (buildIndex < 0 || size_t(buildIndex) >= buildSettings_.size()) {
+        std::string error = "Scene with build index " + std::to_string(buildIndex) + " is not in the build settings";
+        Log::error(error);
+        return AsyncOperation::failedWith(error);
+    }
     auto operation = std::make_shared<AsyncOperation>();
     operation->buildIndex = buildIndex;
-    if (buildIndex < 0 || size_t(buildIndex) >= buildSettings_.size()) {
-        Log::error("Scene with build index " + std::to_string(buildIndex) + " is not in the build settings");
-        return operation;
-    }
     asyncLoad_ = operation;
     return operation;
 }

@@ -1,5 +1,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 
+#include "../core/ScopedEnvironment.h"
 #include "ScratchFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
@@ -85,25 +86,6 @@ TEST(PlayerPrefs, AResetStartsAFreshStore) {
     EXPECT_FALSE(PlayerPrefs::hasKey("PLAYER_CASH"));
 }
 
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        assign(value);
-    }
-    ~ScopedEnvironment() { assign(old_); }
-
-private:
-    void assign(const std::optional<std::string>& value) {
-        if (value)
-            setenv(name_, value->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(PlayerPrefs, DefaultPathFollowsXdgDataHomeThenHome) {
     const ScopedEnvironment home("HOME", "/home/pilot");
     const struct {
@@ -112,6 +94,7 @@ TEST(PlayerPrefs, DefaultPathFollowsXdgDataHomeThenHome) {
     } cases[] = {
         {"/data", "/data/flightgame/prefs.db"},
         {"", "/home/pilot/.local/share/flightgame/prefs.db"},
+        {"data", "/home/pilot/.local/share/flightgame/prefs.db"},
         {std::nullopt, "/home/pilot/.local/share/flightgame/prefs.db"},
     };
     for (const auto& c : cases) {

@@ -98,9 +98,9 @@ constexpr std::string_view exitStatus =
     "      its levels and was paid, or the prefs command succeeded\n"
     "  1   an expectation of the script failed, the bot lost a level or ran out of\n"
     "      time, the window or the screenshot failed, prefs get found no such key,\n"
-    "      or the prefs command could not use the store\n"
+    "      the store cannot be used where it is, or a write did not reach it\n"
     "  2   a bad command line or flag value, an unknown scene, an unreadable or\n"
-    "      malformed script, or a store the game cannot use\n";
+    "      malformed script, or a --prefs file that is not a store (left as it is)\n";
 
 constexpr std::string_view storePlace =
     "Files:\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prefs/PrefsOpening.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,6 +31,8 @@ struct CommandLine {
 
     // --prefs, or the player's usual store; throws engine::PrefsError when there is neither.
     std::filesystem::path storeLocation() const;
+    // A path the player named holds what it holds; the game's own folder is the game's.
+    engine::PrefsPlace prefsPlace() const { return prefs ? engine::PrefsPlace::Named : engine::PrefsPlace::OwnFolder; }
     // --bot, --demo and --level are the bot's to read.
     bool wantsBot() const { return bot || demo || level; }
 

@@ -51,7 +51,8 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
         const HeadlessRunner scenes(buildSettings);
         const auto startScene = scenes.startSceneIndex(commandLine, err);
         const auto script = HeadlessRunner::loadScript(commandLine, err);
-        if (!startScene || !script || !HeadlessRunner::openStore(commandLine, err)) return badInput;
+        if (!startScene || !script) return badInput;
+        if (const auto problem = HeadlessRunner::openStore(commandLine, err)) return *problem;
         if (commandLine.seed) engine::Random::seed(*commandLine.seed);
         engine.loadSceneNow(*startScene);
         if (commandLine.script) return playScript(window, engine, commandLine, *script, err);

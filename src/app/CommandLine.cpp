@@ -3,6 +3,7 @@
 #include "app/ParseNumber.h"
 #include "app/RunLimits.h"
 #include "content/LevelDesigns.h"
+#include "content/shooter/ShooterMissions.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 namespace app {
 
 namespace {
+
+int shooterMissions() { return int(ShooterMissions::all().size()); }
 
 // Reads one flag into the command line: a switch gets an empty value. False when the value is not one.
 using ValueReader = std::function<bool(CommandLine&, const std::string&)>;
@@ -70,8 +73,13 @@ const std::vector<Flag>& flags() {
         {"--bot", "", "with --headless: the bot flies the level of --level", on(&CommandLine::bot)},
         {"--demo", "", "with --headless: the bot flies the levels in turn from the saved progress",
          on(&CommandLine::demo)},
-        {"--level", "N", "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) + " (default 0)",
-         number(&CommandLine::level, int(levelDesigns().size()) - 1)},
+        {"--level", "N",
+         "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) +
+             " (default 0); with --shooter the mission, 1 to " + std::to_string(shooterMissions()),
+         number(&CommandLine::level, std::max(int(levelDesigns().size()) - 1, shooterMissions()))},
+        {"--shooter", "", "with --headless --bot: the bot plays the shooter mission of --level", on(&CommandLine::shooter)},
+        {"--difficulty", "D", "the shooter's difficulty: 0 easy (default), 1 medium, 2 hard",
+         number(&CommandLine::difficulty, 2)},
         {"--verbose", "", "print every log line on the terminal, not only warnings and errors",
          on(&CommandLine::verbose)},
         {"--help", "", "print this help and exit", mode(Mode::Help)},

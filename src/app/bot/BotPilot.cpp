@@ -1,13 +1,12 @@
 #include "app/bot/BotPilot.h"
 
-#include "app/ObjectPath.h"
+#include "app/bot/BotControls.h"
 #include "app/bot/LevelControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/flight/FlightAutopilot.h"
-#include "platform/ui/EventSystem.h"
 
 #include <array>
 #include <utility>
@@ -18,16 +17,8 @@ namespace {
 
 using engine::FlightAutopilot;
 
-bool shown(std::string_view path) {
-    const engine::GameObject* object = findObjectAtPath(path);
-    return object && object->activeInHierarchy();
-}
-
-// Through the pointer, as a finger would; false while the control cannot be reached.
-bool press(std::string_view path) {
-    engine::GameObject* control = findObjectAtPath(path);
-    return control && engine::Engine::current().system<engine::EventSystem>().press(*control);
-}
+using BotControls::press;
+using BotControls::shown;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "actors/DamageManager.h"
 #include "actors/EnemyCounter.h"
+#include "actors/EnemySoldier.h"
 #include "actors/Hostage.h"
 #include "actors/RemoteBomb.h"
 #include "actors/SoldierController.h"
@@ -39,7 +40,8 @@ constexpr Vector3 chest{0.f, 1.25f, 0.f};
 constexpr float lowHealth = 45.f;
 constexpr int rocketLauncher = 5;
 constexpr int remoteBomb = 6;
-constexpr float plantDistance = 3.5f;
+constexpr float plantDistance = 4.5f;  // from the target's centre: beside a tank, not inside it
+constexpr float rocketRange = 25.f;
 constexpr float safeDistance = 12.f;
 constexpr float switchPause = 0.25f;
 
@@ -147,18 +149,21 @@ void ShooterPilot::play(SoldierController& soldier) {
 // The nearest guard in sight is shot at; one out of sight is hunted down.
 bool ShooterPilot::fight(SoldierController& soldier) {
     const Vector3 at = soldier.transform().position();
-    const auto guards = GameObject::findGameObjectsWithTag("Enemy");
+    const std::vector<GameObject*> guards = objectsWith<EnemySoldier>();
     if (guards.empty()) return false;
+    // Guards are shot with a gun; the rocket launcher and the bomb wait for the tasks.
+    if (soldier.currentWeapon() == rocketLauncher || soldier.currentWeapon() == remoteBomb) {
+        const int primary = engine::PlayerPrefs::getInt(StoredKeys::SlectedWeaponIndex, 0);
+        choose(soldier, primary == rocketLauncher || primary == remoteBomb ? 0 : primary);
+    }
+    const engine::WeaponLauncher* gun = soldier.currentLauncher();
+    const float reach = std::min(engageRange, gun ? gun->distanceLock * 0.85f : engageRange);
     GameObject* target = nearest(guards, at, [&](const GameObject& g) {
-        return Vector3::distance(g.transform().position(), at) < engageRange && inSight(soldier, g);
+        return Vector3::distance(g.transform().position(), at) < reach && inSight(soldier, g);
     });
     if (!target) {
         walkTo(soldier, nearest(guards, at, [](const GameObject&) { return true; })->transform().position(), true);
         return true;
-    }
-    if (soldier.currentWeapon() == rocketLauncher || soldier.currentWeapon() == remoteBomb) {
-        const int primary = engine::PlayerPrefs::getInt(StoredKeys::SlectedWeaponIndex, 0);
-        choose(soldier, primary == rocketLauncher || primary == remoteBomb ? 0 : primary);
     }
     const float distance = Vector3::distance(target->transform().position(), at);
     if (aimAt(soldier, target->transform().position() + chest, std::clamp(40.f / distance, 0.6f, 3.f))) {
@@ -192,11 +197,11 @@ void ShooterPilot::doTasks(SoldierController& soldier) {
 // A rocket from a distance, or the bomb planted alongside and set off from safety.
 bool ShooterPilot::destroy(SoldierController& soldier, GameObject& target) {
     const Vector3 at = soldier.transform().position();
-    const Vector3 aimPoint = target.transform().position() + Vector3{0.f, 1.5f, 0.f};
+    const Vector3 aimPoint = target.transform().position() + Vector3{0.f, 2.2f, 0.f};
     const float distance = Vector3::distance(flat(target.transform().position()), flat(at));
     if (!soldier.carries(remoteBomb) || soldier.carries(rocketLauncher)) {
         choose(soldier, soldier.carries(rocketLauncher) ? rocketLauncher : soldier.currentWeapon());
-        if (distance > 50.f || !inSight(soldier, target)) {
+        if (distance > rocketRange || !inSight(soldier, target)) {
             walkTo(soldier, target.transform().position(), true);
             return false;
         }

@@ -40,6 +40,8 @@ namespace {
 
 constexpr Color enemyMark = Color::rgb8(235, 60, 50);
 constexpr Color taskMark = Color::rgb8(255, 215, 60);
+// Not "Player": the guards look for the soldier by that tag.
+constexpr const char* playerShots = "PlayerShot";
 
 MaterialPtr paint(const std::string& name, Color color, bool glowing = false) {
     auto made = std::make_shared<Material>();
@@ -229,7 +231,7 @@ Soldier soldier(GameObject& parent) {
     controller.animator = rig.animator;
     Soldier made{&controller, {}};
     for (int number = 0; number < ShooterWeapons::count; ++number) {
-        WeaponLauncher& weapon = ShooterWeapons::build(*rig.hand, number, "Player");
+        WeaponLauncher& weapon = ShooterWeapons::build(*rig.hand, number, playerShots);
         controller.weapons.emplace_back(&weapon.gameObject());
         made.players.push_back(&weapon.gameObject());
     }

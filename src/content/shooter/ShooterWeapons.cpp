@@ -106,7 +106,7 @@ Prefab projectile(const Design& design, const std::string& tag) {
             auto& shot = round<Missile>("Rocket", tag, rocket, rocketLook, damage);
             shot.speed = speed;
             shot.lifeTime = life;
-            shot.turnSpeed = 25.f;
+            shot.turnSpeed = 8.f;  // a nudge toward a target, not a guided missile
             shot.blastRadius = 7.f;
             shot.fuseDistance = 2.f;
             shot.impactEffect = blastFlash(7.f);
@@ -187,7 +187,7 @@ WeaponLauncher& grenadeThrower(GameObject& hand) {
     grenade.stats.fireRate = 1.f;
     grenade.speed = 16.f;
     grenade.size = {0.f, 0.f, 0.f};
-    WeaponLauncher& thrower = mount(hand, grenade, "Player");
+    WeaponLauncher& thrower = mount(hand, grenade, "PlayerShot");
     thrower.infinityAmmo = true;
     return thrower;
 }

@@ -37,4 +37,6 @@ Sequence LoadingManager::LoadingSequence() {
         AsyOp->allowSceneActivation = true;
         co_await nextFrame();
     }
+    // A scene missing from the build would hold the player here for ever.
+    if (AsyOp->failed()) SceneManager::loadScene("startMenu");
 }

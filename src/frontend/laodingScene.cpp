@@ -28,4 +28,6 @@ Sequence laodingScene::LoadScene() {
         }
         co_await nextFrame();
     }
+    // A scene missing from the build would hold the player here for ever.
+    if (AsyOp->failed()) SceneManager::loadScene("startMenu");
 }

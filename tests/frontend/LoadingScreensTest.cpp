@@ -16,17 +16,29 @@ protected:
     LoadingManager* timed = nullptr;
     laodingScene* progress = nullptr;
 
-    // Scene 0 holds an inactive timed loading screen that leads to scene 3.
-    void withTimedScreen(float wait) {
-        builders[0] = [this, wait] {
+    // Scene 0 holds an inactive timed loading screen that leads to scene 3 (or the one given).
+    void withTimedScreen(float wait, int leadsTo = 3) {
+        builders[0] = [this, wait, leadsTo] {
             auto& screen = GameObject::create("Loading");
             screen.setActive(false);
             bar = &GameObject::create("Bar", &screen.transform()).addComponent<Image>();
             bar->fillAmount = 0.f;
             timed = &screen.addComponent<LoadingManager>();
             timed->LoadingBars = {bar};
-            timed->LoadingSceneIndex = 3;
+            timed->LoadingSceneIndex = leadsTo;
             timed->wait = wait;
+        };
+    }
+
+    // Scene 0 holds an inactive progress loading screen that leads to the scene given.
+    void withProgressScreen(int leadsTo) {
+        builders[0] = [this, leadsTo] {
+            auto& screen = GameObject::create("Loading");
+            screen.setActive(false);
+            bar = &screen.addComponent<Image>();
+            progress = &screen.addComponent<laodingScene>();
+            progress->_LoadingBar = bar;
+            progress->LoadingSceneIndex = leadsTo;
         };
     }
 };
@@ -63,14 +75,7 @@ TEST_F(LoadingScreens, TimedBarsFillOnTimeAloneWhateverTheLoadDoes) {
 }
 
 TEST_F(LoadingScreens, ProgressScreenFollowsTheLoadAndLetsTheSceneInOnlyAtExactlyPointNine) {
-    builders[0] = [this] {
-        auto& screen = GameObject::create("Loading");
-        screen.setActive(false);
-        bar = &screen.addComponent<Image>();
-        progress = &screen.addComponent<laodingScene>();
-        progress->_LoadingBar = bar;
-        progress->LoadingSceneIndex = 3;
-    };
+    withProgressScreen(3);
     start(0);
     engine().setSimulatedLoadSeconds(1.f);
     progress->gameObject().setActive(true);
@@ -90,6 +95,20 @@ TEST_F(LoadingScreens, ProgressScreenFollowsTheLoadAndLetsTheSceneInOnlyAtExactl
     engine().setSimulatedLoadSeconds(0.f);  // the engine jumps to its held-back 0.9
     run(0.05f);
     EXPECT_EQ(sceneName(), "Garage");
+}
+
+TEST_F(LoadingScreens, AScreenLeadingToASceneMissingFromTheBuildReturnsToTheMainMenu) {
+    for (bool timedScreen : {true, false}) {
+        SCOPED_TRACE(timedScreen ? "timed" : "progress");
+        if (timedScreen) withTimedScreen(2.f, 9);
+        else withProgressScreen(9);
+        start(0);
+        Behaviour& screen = timedScreen ? static_cast<Behaviour&>(*timed) : *progress;
+        screen.gameObject().setActive(true);
+        run(0.1f);
+        EXPECT_EQ(sceneName(), "startMenu");
+        EXPECT_TRUE(Log::contains("Scene with build index 9 is not in the build settings"));
+    }
 }
 
 } // namespace

@@ -18,20 +18,31 @@ namespace {
 // Coverage of a shape at a pixel, sampled 4x4 so that edges are smooth.
 using Shape = std::function<bool(float x, float y)>;
 
-TexturePtr drawShape(int size, const std::string& name, Color color, const Shape& inside) {
-    auto texture = std::make_shared<Texture>(size, size, name);
-    texture->fill(Color::clear());
-    for (int py = 0; py < size; ++py)
-        for (int px = 0; px < size; ++px) {
+// Blends the colour over the picture where the shape covers it.
+void paintShape(Texture& texture, Color color, const Shape& inside) {
+    const int width = texture.width(), height = texture.height();
+    for (int py = 0; py < height; ++py)
+        for (int px = 0; px < width; ++px) {
             int hits = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx) {
-                    float x = (float(px) + (float(sx) + 0.5f) / 4.f) / float(size) * 2.f - 1.f;
-                    float y = (float(py) + (float(sy) + 0.5f) / 4.f) / float(size) * 2.f - 1.f;
+                    float x = (float(px) + (float(sx) + 0.5f) / 4.f) / float(width) * 2.f - 1.f;
+                    float y = (float(py) + (float(sy) + 0.5f) / 4.f) / float(height) * 2.f - 1.f;
                     hits += inside(x, y) ? 1 : 0;
                 }
-            if (hits > 0) texture->setPixel(px, py, {color.r, color.g, color.b, color.a * float(hits) / 16.f});
+            float cover = color.a * float(hits) / 16.f;
+            Color under = texture.getPixel(px, py);
+            float alpha = cover + under.a * (1.f - cover);
+            if (cover <= 0.f || alpha <= 0.f) continue;
+            auto mix = [&](float top, float bottom) { return (top * cover + bottom * under.a * (1.f - cover)) / alpha; };
+            texture.setPixel(px, py, {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), alpha});
         }
+}
+
+TexturePtr drawShape(int size, const std::string& name, Color color, const Shape& inside) {
+    auto texture = std::make_shared<Texture>(size, size, name);
+    texture->fill(Color::clear());
+    paintShape(*texture, color, inside);
     return texture;
 }
 
@@ -58,6 +69,50 @@ bool inStar(float x, float y, float outer, float inner) {
             inside = !inside;
     }
     return inside;
+}
+
+// A square with corners rounded by a quarter of its side.
+bool inRoundedSquare(float x, float y) {
+    float dx = std::max(std::abs(x) - 0.5f, 0.f), dy = std::max(std::abs(y) - 0.5f, 0.f);
+    return dx * dx + dy * dy <= 0.25f;
+}
+
+// The aircraft seen from above, nose up, its longer side filling the picture:
+// a fuselage with a round nose narrowing to the tail, tapered wings and tailplane.
+Shape silhouette(const AircraftDesign& aircraft) {
+    float longest = std::max(aircraft.shape.wingSpan, aircraft.shape.fuselageLength);
+    float span = aircraft.shape.wingSpan / longest * 0.95f;
+    float length = aircraft.shape.fuselageLength / longest * 0.95f;
+    return [span, length](float x, float y) {
+        float ax = std::abs(x);
+        bool nose = y >= 0.f && (x / 0.11f) * (x / 0.11f) + (y / length) * (y / length) <= 1.f;
+        bool rear = y < 0.f && y > -length && ax < 0.11f - 0.07f * (-y / length);
+        float along = ax / span;  // 0 at the root, 1 at the tip
+        bool wing = ax < span && y < 0.24f * length - 0.08f * along && y > -0.1f * length + 0.08f * along;
+        float tailAlong = ax / (span * 0.36f);
+        bool tail = ax < span * 0.36f && y < -0.74f * length - 0.04f * tailAlong && y > -0.96f * length;
+        return nose || rear || wing || tail;
+    };
+}
+
+// The shape turned by `degrees` clockwise and scaled by `scale` about the centre.
+Shape turned(Shape shape, float degrees, float scale) {
+    float angle = degrees * engine::Mathf::Deg2Rad;
+    float c = std::cos(angle), s = std::sin(angle);
+    return [shape = std::move(shape), c, s, scale](float x, float y) {
+        return shape((x * c - y * s) / scale, (x * s + y * c) / scale);
+    };
+}
+
+// The shape grown by `width` on every side (an outline when drawn under it).
+Shape grown(Shape shape, float width) {
+    return [shape = std::move(shape), width](float x, float y) {
+        for (int i = 0; i < 16; ++i) {
+            float angle = engine::Mathf::PI * float(i) / 8.f;
+            if (shape(x + width * std::cos(angle), y + width * std::sin(angle))) return true;
+        }
+        return shape(x, y);
+    };
 }
 
 } // namespace
@@ -125,10 +180,7 @@ SpritePtr disc() {
 
 SpritePtr roundedPanel() {
     // Corners of 16 of the 64 pixels, drawn sliced; the face brightens towards the top edge.
-    auto texture = drawShape(64, "panel", Color::white(), [](float x, float y) {
-        float dx = std::max(std::abs(x) - 0.5f, 0.f), dy = std::max(std::abs(y) - 0.5f, 0.f);
-        return dx * dx + dy * dy <= 0.25f;
-    });
+    auto texture = drawShape(64, "panel", Color::white(), inRoundedSquare);
     for (int py = 0; py < 64; ++py)
         for (int px = 0; px < 64; ++px) {
             Color pixel = texture->getPixel(px, py);
@@ -159,15 +211,25 @@ SpritePtr coin() {
 }
 
 SpritePtr aircraftSilhouette(const AircraftDesign& aircraft) {
-    float span = aircraft.shape.wingSpan / std::max(aircraft.shape.wingSpan, aircraft.shape.fuselageLength);
-    float length = aircraft.shape.fuselageLength / std::max(aircraft.shape.wingSpan, aircraft.shape.fuselageLength);
-    Color body = aircraft.paints.front().body;
-    return sprite(drawShape(128, aircraft.name + "Unlock", body, [span, length](float x, float y) {
-        bool fuselage = std::abs(x) < 0.09f && std::abs(y) < length * 0.95f;
-        bool wing = std::abs(x) < span * 0.95f && y > 0.f && y < 0.22f;
-        bool tail = std::abs(x) < span * 0.35f && y < -length * 0.75f && y > -length * 0.92f;
-        return fuselage || wing || tail;
-    }));
+    return sprite(drawShape(128, aircraft.name + "Unlock", aircraft.paints.front().body, silhouette(aircraft)));
+}
+
+TexturePtr icon(const AircraftDesign& aircraft, int size) {
+    auto texture = std::make_shared<Texture>(size, size, "icon");
+    texture->fill(Color::clear());
+    paintShape(*texture, Color::white(), inRoundedSquare);
+    // Sky from a deep blue at the bottom (row 0) to a pale one at the top.
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px) {
+            float height = float(py) / float(std::max(1, size - 1));
+            Color sky = Color::lerp(Color::rgb8(30, 80, 170), Color::rgb8(140, 200, 245), height);
+            texture->setPixel(px, py, {sky.r, sky.g, sky.b, texture->getPixel(px, py).a});
+        }
+    const AircraftDesign::Paint& paint = aircraft.paints.front();
+    Shape climbing = turned(silhouette(aircraft), 45.f, 0.78f);
+    paintShape(*texture, paint.trim, grown(climbing, 0.05f));
+    paintShape(*texture, paint.body, climbing);
+    return texture;
 }
 
 } // namespace Pictures

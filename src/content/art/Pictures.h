@@ -19,5 +19,7 @@ engine::SpritePtr roundedPanel();
 engine::SpritePtr lockBadge();
 engine::SpritePtr coin();
 engine::SpritePtr aircraftSilhouette(const AircraftDesign& aircraft);
+// The game's icon for the desktop's menus: the aircraft in its first paint climbing across a sky.
+engine::TexturePtr icon(const AircraftDesign& aircraft, int size);
 
 } // namespace Pictures

@@ -68,20 +68,14 @@ void choicePanel(GameObject& canvas, GameObject& controls, GameObject& buttons, 
     auto& setting = panel.addComponent<ControlsSetting>();
     setting.buttonObject = buttons;
     setting.handleObject = handle;
-    Ref<ControlsSetting> chooser = setting;
-    Ref<GameObject> shown = panel;
-    auto pick = [chooser, shown](void (ControlsSetting::*choice)()) {
-        return [chooser, shown, choice] {
-            if (chooser) ((*chooser).*choice)();
-            if (shown) shown->setActive(false);
-        };
-    };
-    LevelUi::button(panel, "ButtonsOption", "BUTTONS", {-130.f, -40.f}, pick(&ControlsSetting::OnButton));
-    LevelUi::button(panel, "HandleOption", "STICK", {130.f, -40.f}, pick(&ControlsSetting::Onhandle));
-    LevelUi::button(controls, "ControlsButton", "CONTROLS", {-540.f, 235.f}, [chooser, shown] {
-        if (shown) shown->setActive(true);
-        if (chooser) chooser->PauseGame();
-    }, LevelUi::quietColor, {180.f, 56.f});
+    // Each choice is taken, then the panel closes.
+    LevelUi::button(panel, "ButtonsOption", "BUTTONS", {-130.f, -40.f}, listener(setting, &ControlsSetting::OnButton))
+        .onClick.addListener(panel, &GameObject::setActive, false);
+    LevelUi::button(panel, "HandleOption", "STICK", {130.f, -40.f}, listener(setting, &ControlsSetting::Onhandle))
+        .onClick.addListener(panel, &GameObject::setActive, false);
+    LevelUi::button(controls, "ControlsButton", "CONTROLS", {-540.f, 235.f},
+                    listener(panel, &GameObject::setActive, true), LevelUi::quietColor, {180.f, 56.f})
+        .onClick.addListener(setting, &ControlsSetting::PauseGame);
 }
 
 } // namespace

@@ -142,10 +142,7 @@ void revive(GameObject& canvas, my::GameManager& manager) {
     clip->sample = [fill](GameObject&, float time) {
         if (fill) fill->fillAmount = 1.f - time / reviveSeconds;
     };
-    Ref<whenfill> handOverRef = handOver;
-    clip->events.push_back({reviveSeconds, [handOverRef](GameObject&) {
-                                if (handOverRef) handOverRef->AfterFillCompleted();
-                            }});
+    clip->events.push_back({reviveSeconds, listener(handOver, &whenfill::AfterFillCompleted)});
     offer.addComponent<Animation>().clip = clip;
 }
 

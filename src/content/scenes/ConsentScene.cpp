@@ -23,10 +23,10 @@ void buildConsentScene() {
                  "We use your answer to decide whether the ads you see may be personalised.\n"
                  "You can read how we handle data in our privacy policy.",
                  {0.f, 60.f}, {820.f, 140.f}, 24);
-    UiKit::button(panel, "AcceptButton", "Accept", {-170.f, -110.f}, [&script] { script.AcceptGdprButton(); });
-    UiKit::button(panel, "RejectButton", "Reject", {170.f, -110.f}, [&script] { script.RejectGdprButton(); },
+    UiKit::button(panel, "AcceptButton", "Accept", {-170.f, -110.f}, listener(script, &GDPRScript::AcceptGdprButton));
+    UiKit::button(panel, "RejectButton", "Reject", {170.f, -110.f}, listener(script, &GDPRScript::RejectGdprButton),
                   {260.f, 64.f}, UiKit::quietButtonColor);
-    UiKit::button(panel, "PrivacyButton", "Privacy policy", {0.f, -205.f}, [&script] { script.PrivacyLink(); },
+    UiKit::button(panel, "PrivacyButton", "Privacy policy", {0.f, -205.f}, listener(script, &GDPRScript::PrivacyLink),
                   {300.f, 52.f}, UiKit::quietButtonColor);
 }
 

@@ -72,8 +72,7 @@ void buildHall() {
 }
 
 // The model on the floor, facing the camera's side, with its marker for the rig.
-Vehicle buildModel(const AircraftDesign& design, oribit::myOrbit& orbit) {
-    Vehicle car;
+MeshRenderer& buildModel(const AircraftDesign& design, oribit::myOrbit& orbit) {
     auto& model = GameObject::create(design.name);
     model.transform().setEulerAngles({0.f, 150.f, 0.f});
     auto& renderer = model.addComponent<MeshRenderer>();
@@ -86,9 +85,14 @@ Vehicle buildModel(const AircraftDesign& design, oribit::myOrbit& orbit) {
     marker.distance = design.shape.wingSpan * 1.6f;
     marker.height = design.shape.wingSpan * 0.35f;
     model.setActive(false);
+    return renderer;
+}
 
-    car.CarObject = &model;
-    car.mainMaterial = renderer.material;
+// What the hangar knows of an aircraft: its model, price, stats, upgrades and paints.
+Vehicle vehicleRecord(const AircraftDesign& design, MeshRenderer& model) {
+    Vehicle car;
+    car.CarObject = &model.gameObject();
+    car.mainMaterial = model.material;
     car.Name = design.name;
     car.price = design.price;
     car.speed = design.speed;
@@ -114,7 +118,7 @@ GameObject& buildSwatches(GameObject& bar, Vehicle& car, const std::vector<Aircr
     for (size_t j = 0; j < paints.size(); ++j) {
         auto& swatch = uiElement(group, paints[j].swatchName, {-140.f + 140.f * float(j), 0.f}, {120.f, 80.f});
         car.textureHolder.push_back(&swatch.addComponent<Image>());
-        swatch.addComponent<Button>().onClick.addListener([&hangar, j] { hangar.ApplyTexture(int(j)); });
+        swatch.addComponent<Button>().onClick.addListener(hangar, &vehicleLockManager::ApplyTexture, int(j));
         auto& badge = uiElement(swatch, "Lock", {0.f, 0.f}, {120.f, 80.f});
         auto& badgeImage = badge.addComponent<Image>();
         badgeImage.color = Color{0.f, 0.f, 0.f, 0.55f};
@@ -132,9 +136,9 @@ void buildVehicleButtons(GameObject& holder, vehicleLockManager& hangar) {
         outline.addComponent<Image>().color = gold;
         outline.getComponent<Image>()->raycastTarget = false;
         outline.setActive(false);
-        Button& button = UiKit::button(holder, hangar.cars[i].Name, "", at, [&hangar, i] {
-            hangar.ShowPlayerByIndex(int(i));
-        }, {236.f, 76.f}, UiKit::quietButtonColor);
+        Button& button = UiKit::button(holder, hangar.cars[i].Name, "", at,
+                                       listener(hangar, &vehicleLockManager::ShowPlayerByIndex, int(i)), {236.f, 76.f},
+                                       UiKit::quietButtonColor);
         button.transform().getChild(0).gameObject().getComponent<RectTransform>()->anchoredPosition = {0.f, 12.f};
         auto& price = UiKit::label(button.gameObject(), "Price", "", {0.f, -20.f}, {236.f, 30.f}, 20);
         price.color = gold;
@@ -172,9 +176,12 @@ void buildUpgradePanel(GameObject& controls, vehicleLockManager& hangar) {
         maxDamage = std::max(maxDamage, a.upgrades.maxDamage);
     }
     Text *speed = nullptr, *power = nullptr, *damage = nullptr;
-    hangar.speedSlider = &statRow(panel, "Speed", 50.f, maxSpeed, speed, [&hangar] { hangar.UpGradeSpeed(); });
-    hangar.powerSlider = &statRow(panel, "Power", -20.f, maxPower, power, [&hangar] { hangar.UpGradePower(); });
-    hangar.damageSlider = &statRow(panel, "Damage", -90.f, maxDamage, damage, [&hangar] { hangar.UpGradeDamage(); });
+    hangar.speedSlider =
+        &statRow(panel, "Speed", 50.f, maxSpeed, speed, listener(hangar, &vehicleLockManager::UpGradeSpeed));
+    hangar.powerSlider =
+        &statRow(panel, "Power", -20.f, maxPower, power, listener(hangar, &vehicleLockManager::UpGradePower));
+    hangar.damageSlider =
+        &statRow(panel, "Damage", -90.f, maxDamage, damage, listener(hangar, &vehicleLockManager::UpGradeDamage));
     for (Vehicle& car : hangar.cars) {
         car.currentSpeed = speed;
         car.currentPower = power;
@@ -191,9 +198,9 @@ void buildPaintBar(GameObject& controls, vehicleLockManager& hangar) {
         GameObject& swatches = buildSwatches(bar, hangar.cars[i], catalogue[i].paints, hangar);
         switcher.groups.push_back({hangar.cars[i].CarObject, &swatches});
     }
-    hangar.textureBuyButton =
-        &UiKit::button(bar, "PaintBuyButton", "BUY PAINT", {220.f, 0.f}, [&hangar] { hangar.BuyTexture(); },
-                       {170.f, 64.f}, buyGreen).gameObject();
+    hangar.textureBuyButton = &UiKit::button(bar, "PaintBuyButton", "BUY PAINT", {220.f, 0.f},
+                                             listener(hangar, &vehicleLockManager::BuyTexture), {170.f, 64.f}, buyGreen)
+                                   .gameObject();
     hangar.textureBar = &bar;
 }
 
@@ -203,13 +210,12 @@ void buildMessagePanels(GameObject& canvas, vehicleLockManager& hangar) {
     UiKit::label(outOfCash, "MissingLabel", "You need", {-80.f, 20.f}, {200.f, 40.f}, 26);
     hangar.remaingCash = &UiKit::label(outOfCash, "Missing", "", {90.f, 20.f}, {160.f, 40.f}, 30);
     hangar.remaingCash->color = gold;
-    UiKit::button(outOfCash, "OkButton", "OK", {0.f, -80.f}, [&hangar] { hangar.backToSelection(); });
+    UiKit::button(outOfCash, "OkButton", "OK", {0.f, -80.f}, listener(hangar, &vehicleLockManager::backToSelection));
     hangar.outOfCash = &outOfCash;
 
     auto& allUpgraded = UiKit::panel(canvas, "AllUpgraded", {0.f, 0.f}, {520.f, 240.f}, false);
     UiKit::label(allUpgraded, "Title", "FULLY UPGRADED", {0.f, 60.f}, {480.f, 50.f}, 34);
-    GameObject* panel = &allUpgraded;
-    UiKit::button(allUpgraded, "OkButton", "OK", {0.f, -60.f}, [panel] { panel->setActive(false); });
+    UiKit::button(allUpgraded, "OkButton", "OK", {0.f, -60.f}, listener(allUpgraded, &GameObject::setActive, false));
     hangar.AllUpGradePanel = &allUpgraded;
 }
 
@@ -230,51 +236,76 @@ Animator& controlsFader(GameObject& canvas, GameObject& controls) {
     return fader;
 }
 
-} // namespace
-
-void buildGarageScene() {
-    buildHall();
-    oribit::myOrbit& orbit = buildOrbitRig();
+vehicleLockManager& buildHangar(oribit::myOrbit& orbit) {
     auto& hangar = GameObject::create("Hangar").addComponent<vehicleLockManager>();
     hangar.playerData = playerCatalogue();
-    for (const AircraftDesign& design : aircraftCatalogue()) hangar.cars.push_back(buildModel(design, orbit));
+    for (const AircraftDesign& design : aircraftCatalogue())
+        hangar.cars.push_back(vehicleRecord(design, buildModel(design, orbit)));
+    return hangar;
+}
 
-    auto& canvas = UiKit::canvas();
+// Dragging anywhere off the controls turns the view, and the controls fade meanwhile.
+GameObject& buildControls(GameObject& canvas, oribit::myOrbit& orbit) {
     auto& dragSurface = uiElement(canvas, "DragSurface", {}, {1280.f, 720.f});
     dragSurface.getComponent<RectTransform>()->stretch();
     dragSurface.addComponent<Image>().color = Color{0.f, 0.f, 0.f, 0.f};
     auto& drag = dragSurface.addComponent<customOrbit::MyDrag>();
     drag.My_Orbit = &orbit;
-
     auto& controls = GameObject::create("Controls", &canvas.transform());
     controls.addComponent<RectTransform>().stretch();
     drag.hideUi = &controlsFader(canvas, controls);
+    return controls;
+}
 
+void buildAircraftList(GameObject& controls, vehicleLockManager& hangar) {
     auto& holder = GameObject::create("TruckHolder", &controls.transform());
     holder.addComponent<RectTransform>().stretch();
     buildVehicleButtons(holder, hangar);
     hangar.truckHolder = &holder;
+}
 
+void buildCashPanel(GameObject& controls, vehicleLockManager& hangar) {
     auto& cash = UiKit::panel(controls, "CashPanel", {500.f, 310.f}, {240.f, 60.f});
     auto& coin = uiElement(cash, "Coin", {-90.f, 0.f}, {40.f, 40.f}).addComponent<Image>();
     coin.sprite = Pictures::coin();
     hangar.plyerCash = &UiKit::label(cash, "Cash", "0", {20.f, 0.f}, {170.f, 50.f}, 30);
     hangar.plyerCash->color = gold;
+}
 
-    UiKit::button(controls, "BackButton", "BACK", {-540.f, 310.f}, [&hangar] { hangar.back(); }, {160.f, 56.f},
-                  UiKit::quietButtonColor);
-    hangar.buyBTN = &UiKit::button(controls, "BuyButton", "BUY", {480.f, -290.f}, [&hangar] { hangar.buyVehicle(); },
-                                   {240.f, 76.f}, buyGreen).gameObject();
-    hangar.playBTN = &UiKit::button(controls, "PlayButton", "PLAY", {480.f, -290.f}, [&hangar] { hangar.playGame(); },
-                                    {240.f, 76.f}).gameObject();
-    buildPaintBar(controls, hangar);
-    buildUpgradePanel(controls, hangar);
-    buildMessagePanels(canvas, hangar);
+// Back to the menu; buy or fly the aircraft shown (one of the two, on one spot).
+void buildExitButtons(GameObject& controls, vehicleLockManager& hangar) {
+    UiKit::button(controls, "BackButton", "BACK", {-540.f, 310.f}, listener(hangar, &vehicleLockManager::back),
+                  {160.f, 56.f}, UiKit::quietButtonColor);
+    hangar.buyBTN = &UiKit::button(controls, "BuyButton", "BUY", {480.f, -290.f},
+                                   listener(hangar, &vehicleLockManager::buyVehicle), {240.f, 76.f}, buyGreen)
+                         .gameObject();
+    hangar.playBTN = &UiKit::button(controls, "PlayButton", "PLAY", {480.f, -290.f},
+                                    listener(hangar, &vehicleLockManager::playGame), {240.f, 76.f})
+                          .gameObject();
+}
 
+void buildLoadingScreens(GameObject& canvas, vehicleLockManager& hangar) {
     hangar.nextLoading = &loadingOverlay(canvas, "NextLoading", "Loading the levels...",
                                          SceneManager::buildIndexOf("levelSelection"), LoadingKind::Progress);
     hangar.backLoaing = &loadingOverlay(canvas, "BackLoading", "Back to the menu...",
                                         SceneManager::buildIndexOf("startMenu"), LoadingKind::Progress);
+}
+
+} // namespace
+
+void buildGarageScene() {
+    buildHall();
+    oribit::myOrbit& orbit = buildOrbitRig();
+    vehicleLockManager& hangar = buildHangar(orbit);
+    auto& canvas = UiKit::canvas();
+    GameObject& controls = buildControls(canvas, orbit);
+    buildAircraftList(controls, hangar);
+    buildCashPanel(controls, hangar);
+    buildExitButtons(controls, hangar);
+    buildPaintBar(controls, hangar);
+    buildUpgradePanel(controls, hangar);
+    buildMessagePanels(canvas, hangar);
+    buildLoadingScreens(canvas, hangar);
 }
 
 } // namespace content

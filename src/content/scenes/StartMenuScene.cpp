@@ -72,58 +72,78 @@ void buildCarousel(GameObject& parent) {
     carousel.addComponent<ChangeMyScreen>().limit = int(tips.size()) - 1;
 }
 
+// The name of a settings row, on the left of its control.
+void rowLabel(GameObject& panel, const std::string& name, const std::string& text, float y) {
+    UiKit::label(panel, name + "Label", text, {-380.f, y}, {160.f, 50.f}, 28);
+}
+
+void buildSettingToggle(GameObject& panel, const std::string& name, const std::string& key, float y) {
+    rowLabel(panel, name, key, y);
+    auto& object = GameObject::create(name, &panel.transform());
+    object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-250.f, y}, {70.f, 50.f});
+    UiKit::rounded(object.addComponent<Image>()).color = UiKit::quietButtonColor;
+    auto& control = object.addComponent<Toggle>();
+    auto& manager = object.addComponent<toggleManager>();
+    manager.toggleName = key;
+    manager.on = &UiKit::label(object, "On", "ON", {}, {70.f, 50.f}, 24).gameObject();
+    manager.off = &UiKit::label(object, "Off", "OFF", {}, {70.f, 50.f}, 24).gameObject();
+    control.onValueChanged.addListener(manager, &toggleManager::toggleImage);
+}
+
+// Each quality button, its press, and where the chooser keeps the button and its mark.
+struct QualityChoice {
+    const char* name;
+    void (QUALITYTAKER::*press)();
+    Ref<buttonPressed> QUALITYTAKER::*button;
+    Ref<GameObject> QUALITYTAKER::*mark;
+};
+constexpr std::array<QualityChoice, 3> qualityChoices{{
+    {"Low", &QUALITYTAKER::LowButton, &QUALITYTAKER::low, &QUALITYTAKER::one},
+    {"Medium", &QUALITYTAKER::MediumButton, &QUALITYTAKER::medium, &QUALITYTAKER::two},
+    {"High", &QUALITYTAKER::HighButton, &QUALITYTAKER::high, &QUALITYTAKER::three},
+}};
+
+void buildQualityButton(GameObject& panel, QUALITYTAKER& quality, const QualityChoice& choice, float x) {
+    Button& button = UiKit::button(panel, std::string(choice.name) + "Button", choice.name, {x, 40.f},
+                                   listener(quality, choice.press), {140.f, 50.f});
+    quality.*choice.button = &button.gameObject().addComponent<buttonPressed>();
+    auto& mark = GameObject::create("Mark", &button.transform());
+    mark.addComponent<RectTransform>().setRect({0.5f, 0.f}, {0.f, -4.f}, {120.f, 6.f});
+    mark.addComponent<Image>().color = {1.f, 0.8f, 0.2f, 1.f};
+    mark.setActive(false);
+    quality.*choice.mark = &mark;
+}
+
+void buildQualityButtons(GameObject& panel) {
+    rowLabel(panel, "Quality", "Quality", 40.f);
+    auto& quality = panel.addComponent<QUALITYTAKER>();
+    for (size_t i = 0; i < qualityChoices.size(); ++i)
+        buildQualityButton(panel, quality, qualityChoices[i], -210.f + 150.f * float(i));
+}
+
+Dropdown& buildDifficultyDropdown(GameObject& panel, SettingPanel& settings) {
+    rowLabel(panel, "Difficulty", "Difficulty", -40.f);
+    auto& object = GameObject::create("DifficultyDropdown", &panel.transform());
+    object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-140.f, -40.f}, {280.f, 50.f});
+    UiKit::rounded(object.addComponent<Image>()).color = UiKit::quietButtonColor;
+    auto& difficulty = object.addComponent<Dropdown>();
+    difficulty.options = {"Easy", "Medium", "Hard"};
+    difficulty.captionText = &UiKit::label(object, "Caption", "Easy", {}, {280.f, 50.f}, 26);
+    difficulty.onValueChanged.addListener(settings, &SettingPanel::DifficultyIndex);
+    return difficulty;
+}
+
 GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
     auto& panel = UiKit::panel(canvas, "SettingsPanel", {}, {1000.f, 640.f}, false);
     auto& settings = panel.addComponent<SettingPanel>();
     settings.mainPanel = &mainPanel;
     UiKit::label(panel, "Title", "Settings", {0.f, 275.f}, {600.f, 60.f}, 40);
-
-    auto toggle = [&panel](const std::string& name, const std::string& key, float y) {
-        UiKit::label(panel, name + "Label", key, {-380.f, y}, {160.f, 50.f}, 28);
-        auto& object = GameObject::create(name, &panel.transform());
-        object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-250.f, y}, {70.f, 50.f});
-        UiKit::rounded(object.addComponent<Image>()).color = UiKit::quietButtonColor;
-        auto& control = object.addComponent<Toggle>();
-        auto& manager = object.addComponent<toggleManager>();
-        manager.toggleName = key;
-        manager.on = &UiKit::label(object, "On", "ON", {}, {70.f, 50.f}, 24).gameObject();
-        manager.off = &UiKit::label(object, "Off", "OFF", {}, {70.f, 50.f}, 24).gameObject();
-        control.onValueChanged.addListener([&manager](bool) { manager.toggleImage(); });
-    };
-    toggle("SoundToggle", "Sound", 190.f);
-    toggle("MusicToggle", "Music", 120.f);
-
-    UiKit::label(panel, "QualityLabel", "Quality", {-380.f, 40.f}, {160.f, 50.f}, 28);
-    auto& quality = panel.addComponent<QUALITYTAKER>();
-    const std::array<const char*, 3> names{"Low", "Medium", "High"};
-    std::array<Ref<buttonPressed>*, 3> buttons{&quality.low, &quality.medium, &quality.high};
-    std::array<Ref<GameObject>*, 3> marks{&quality.one, &quality.two, &quality.three};
-    for (size_t i = 0; i < names.size(); ++i) {
-        const float x = -210.f + 150.f * float(i);
-        const auto press = i == 0 ? &QUALITYTAKER::LowButton : i == 1 ? &QUALITYTAKER::MediumButton
-                                                                    : &QUALITYTAKER::HighButton;
-        Button& button = UiKit::button(panel, std::string(names[i]) + "Button", names[i], {x, 40.f},
-                                       [&quality, press] { (quality.*press)(); }, {140.f, 50.f});
-        *buttons[i] = &button.gameObject().addComponent<buttonPressed>();
-        auto& mark = GameObject::create("Mark", &button.transform());
-        mark.addComponent<RectTransform>().setRect({0.5f, 0.f}, {0.f, -4.f}, {120.f, 6.f});
-        mark.addComponent<Image>().color = {1.f, 0.8f, 0.2f, 1.f};
-        mark.setActive(false);
-        *marks[i] = &mark;
-    }
-
-    UiKit::label(panel, "DifficultyLabel", "Difficulty", {-380.f, -40.f}, {160.f, 50.f}, 28);
-    auto& difficultyObject = GameObject::create("DifficultyDropdown", &panel.transform());
-    difficultyObject.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-140.f, -40.f}, {280.f, 50.f});
-    UiKit::rounded(difficultyObject.addComponent<Image>()).color = UiKit::quietButtonColor;
-    auto& difficulty = difficultyObject.addComponent<Dropdown>();
-    difficulty.options = {"Easy", "Medium", "Hard"};
-    difficulty.captionText = &UiKit::label(difficultyObject, "Caption", "Easy", {}, {280.f, 50.f}, 26);
-    difficulty.onValueChanged.addListener([&settings](int) { settings.DifficultyIndex(); });
-    settings.DifficultyDropDown = &difficulty;
-
+    buildSettingToggle(panel, "SoundToggle", "Sound", 190.f);
+    buildSettingToggle(panel, "MusicToggle", "Music", 120.f);
+    buildQualityButtons(panel);
+    settings.DifficultyDropDown = &buildDifficultyDropdown(panel, settings);
     UiKit::label(panel, "KeyMap", keyMap, {250.f, 80.f}, {440.f, 260.f}, 20).alignment = TextAnchor::MiddleLeft;
-    UiKit::button(panel, "BackButton", "Back", {0.f, -250.f}, [&settings] { settings.BackBtn(); });
+    UiKit::button(panel, "BackButton", "Back", {0.f, -250.f}, listener(settings, &SettingPanel::BackBtn));
     return panel;
 }
 
@@ -138,8 +158,9 @@ GameObject& buildDailyRewardPanel(GameObject& canvas) {
         days += "Day " + std::to_string(i + 1) + ": " + std::to_string(reward.prizes[i]) + (i + 1 < 7 ? "   " : "");
     UiKit::label(panel, "Prizes", days, {0.f, 90.f}, {720.f, 80.f}, 20);
     reward.statusText = &UiKit::label(panel, "Status", "", {0.f, 10.f}, {700.f, 50.f}, 28);
-    reward.claimButton = &UiKit::button(panel, "ClaimButton", "Claim", {-150.f, -140.f}, [&reward] { reward.claim(); });
-    UiKit::button(panel, "CloseButton", "Close", {150.f, -140.f}, [&panel] { panel.setActive(false); },
+    reward.claimButton =
+        &UiKit::button(panel, "ClaimButton", "Claim", {-150.f, -140.f}, listener(reward, &DailyReward::claim));
+    UiKit::button(panel, "CloseButton", "Close", {150.f, -140.f}, listener(panel, &GameObject::setActive, false),
                   {260.f, 64.f}, UiKit::quietButtonColor);
     return panel;
 }
@@ -159,20 +180,20 @@ void buildRatePanel(GameObject& canvas) {
     rating.StorePageURL = std::string(OutwardLinks::storePage);
     for (int i = 0; i < 5; ++i) {
         Button& button = UiKit::button(panel, "Star" + std::to_string(i + 1), std::to_string(i + 1),
-                                       {-240.f + 120.f * float(i), 30.f}, [&rating, i] { rating.rateUs(i); },
+                                       {-240.f + 120.f * float(i), 30.f}, listener(rating, &rateUsManager::rateUs, i),
                                        {90.f, 90.f}, Color::white());
         rating.btns.push_back(button.gameObject().getComponent<Image>());
     }
-    UiKit::button(panel, "OkButton", "OK", {-150.f, -120.f}, [&rating] { rating.ok(); });
-    UiKit::button(panel, "LaterButton", "Later", {150.f, -120.f}, [&rating] { rating.remindMeLater(); },
+    UiKit::button(panel, "OkButton", "OK", {-150.f, -120.f}, listener(rating, &rateUsManager::ok));
+    UiKit::button(panel, "LaterButton", "Later", {150.f, -120.f}, listener(rating, &rateUsManager::remindMeLater),
                   {260.f, 64.f}, UiKit::quietButtonColor);
 }
 
 GameObject& buildExitPanel(GameObject& canvas, MainManueController& menu) {
     auto& panel = UiKit::panel(canvas, "ExitPanel", {}, {640.f, 300.f}, false);
     UiKit::label(panel, "Title", "Do you really want to quit?", {0.f, 70.f}, {600.f, 60.f}, 34);
-    UiKit::button(panel, "YesButton", "Yes", {-150.f, -60.f}, [&menu] { menu.YesExit(); });
-    UiKit::button(panel, "NoButton", "No", {150.f, -60.f}, [&menu] { menu.NoExit(); }, {260.f, 64.f},
+    UiKit::button(panel, "YesButton", "Yes", {-150.f, -60.f}, listener(menu, &MainManueController::YesExit));
+    UiKit::button(panel, "NoButton", "No", {150.f, -60.f}, listener(menu, &MainManueController::NoExit), {260.f, 64.f},
                   UiKit::quietButtonColor);
     return panel;
 }
@@ -182,7 +203,7 @@ GameObject& buildStorePanel(GameObject& canvas) {
     UiKit::label(panel, "Title", "Store", {0.f, 140.f}, {600.f, 60.f}, 40);
     UiKit::label(panel, "Body", "Aircraft, paints and upgrades are sold in the hangar.\nPress Play to go there.",
                  {0.f, 20.f}, {700.f, 120.f}, 26);
-    UiKit::button(panel, "CloseButton", "Close", {0.f, -130.f}, [&panel] { panel.setActive(false); });
+    UiKit::button(panel, "CloseButton", "Close", {0.f, -130.f}, listener(panel, &GameObject::setActive, false));
     return panel;
 }
 
@@ -190,7 +211,8 @@ void buildNoNetworkPanel(GameObject& canvas) {
     auto& checker = GameObject::create("Connection").addComponent<ConnectionavailabiltyModified>();
     auto& panel = UiKit::panel(canvas, "NoNetworkPanel", {}, {640.f, 300.f}, false);
     UiKit::label(panel, "Title", "No internet connection", {0.f, 70.f}, {600.f, 60.f}, 34);
-    UiKit::button(panel, "CloseButton", "OK", {0.f, -60.f}, [&checker] { checker.CloseNonetworkPanel(); });
+    UiKit::button(panel, "CloseButton", "OK", {0.f, -60.f},
+                  listener(checker, &ConnectionavailabiltyModified::CloseNonetworkPanel));
     checker.NonetworkPanel = &panel;
 }
 
@@ -198,28 +220,38 @@ void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextSc
                     ROTATEWHEELIFCOINS& wheelGate) {
     UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 270.f}, {900.f, 100.f}, 72);
     const float left = -330.f;
-    UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f}, [&menu] { menu.PlayButtonClick(); },
+    UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f}, listener(menu, &MainManueController::PlayButtonClick),
                   {340.f, 90.f});
-    UiKit::button(mainPanel, "SettingsButton", "Settings", {left, 30.f}, [&menu] { menu.SettingBtnClick(); });
-    UiKit::button(mainPanel, "StoreButton", "Store", {left, -50.f}, [&menu] { menu.StoreBtnClick(); });
+    UiKit::button(mainPanel, "SettingsButton", "Settings", {left, 30.f},
+                  listener(menu, &MainManueController::SettingBtnClick));
+    UiKit::button(mainPanel, "StoreButton", "Store", {left, -50.f},
+                  listener(menu, &MainManueController::StoreBtnClick));
     UiKit::button(mainPanel, "DailyRewardButton", "Daily reward", {left, -130.f},
-                  [&scenes] { scenes.ShowDailyRewardPanel(); });
-    UiKit::button(mainPanel, "QuitButton", "Quit", {left, -210.f}, [&menu] { menu.QuitBtnClick(); },
+                  listener(scenes, &loadNextScene::ShowDailyRewardPanel));
+    UiKit::button(mainPanel, "QuitButton", "Quit", {left, -210.f}, listener(menu, &MainManueController::QuitBtnClick),
                   {260.f, 64.f}, UiKit::quietButtonColor);
 
     const float row = -210.f;
-    UiKit::button(mainPanel, "MoreGamesButton", "More games", {40.f, row}, [&menu] { menu.MoreGamesBtnClick(); },
+    UiKit::button(mainPanel, "MoreGamesButton", "More games", {40.f, row},
+                  listener(menu, &MainManueController::MoreGamesBtnClick), {200.f, 56.f}, UiKit::quietButtonColor);
+    UiKit::button(mainPanel, "RateButton", "Rate", {250.f, row}, listener(menu, &MainManueController::RateUsBtnClick),
                   {200.f, 56.f}, UiKit::quietButtonColor);
-    UiKit::button(mainPanel, "RateButton", "Rate", {250.f, row}, [&menu] { menu.RateUsBtnClick(); },
-                  {200.f, 56.f}, UiKit::quietButtonColor);
-    UiKit::button(mainPanel, "PrivacyButton", "Privacy", {460.f, row}, [&menu] { menu.PrivacyBtnClick(); },
-                  {200.f, 56.f}, UiKit::quietButtonColor);
-    UiKit::button(mainPanel, "ShareButton", "Share", {250.f, row - 70.f}, [&menu] { menu.ShareBtnClick(); },
-                  {200.f, 56.f}, UiKit::quietButtonColor);
+    UiKit::button(mainPanel, "PrivacyButton", "Privacy", {460.f, row},
+                  listener(menu, &MainManueController::PrivacyBtnClick), {200.f, 56.f}, UiKit::quietButtonColor);
+    UiKit::button(mainPanel, "ShareButton", "Share", {250.f, row - 70.f},
+                  listener(menu, &MainManueController::ShareBtnClick), {200.f, 56.f}, UiKit::quietButtonColor);
     // Until the ad orchestrator hosts the reward wheel, the menu opens its gate directly.
-    UiKit::button(mainPanel, "WheelButton", "Lucky wheel", {40.f, row - 70.f}, [&wheelGate] { wheelGate.CheckIfCoin(); },
-                  {200.f, 56.f}, UiKit::quietButtonColor);
+    UiKit::button(mainPanel, "WheelButton", "Lucky wheel", {40.f, row - 70.f},
+                  listener(wheelGate, &ROTATEWHEELIFCOINS::CheckIfCoin), {200.f, 56.f}, UiKit::quietButtonColor);
     buildCarousel(mainPanel);
+}
+
+MainManueController& buildMenuController() {
+    auto& menu = GameObject::create("MainMenu").addComponent<MainManueController>();
+    menu.MoreGamesURL = std::string(OutwardLinks::moreGames);
+    menu.RateUSURL = std::string(OutwardLinks::rating);
+    menu.PrivacyPolicyURL = std::string(OutwardLinks::privacyPolicy);
+    return menu;
 }
 
 } // namespace
@@ -228,10 +260,7 @@ void buildStartMenuScene() {
     buildPersistentObjects();
     MenuBackdrop::build();
     auto& canvas = UiKit::canvas();
-    auto& menu = GameObject::create("MainMenu").addComponent<MainManueController>();
-    menu.MoreGamesURL = std::string(OutwardLinks::moreGames);
-    menu.RateUSURL = std::string(OutwardLinks::rating);
-    menu.PrivacyPolicyURL = std::string(OutwardLinks::privacyPolicy);
+    auto& menu = buildMenuController();
     auto& scenes = menu.gameObject().addComponent<loadNextScene>();
 
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");

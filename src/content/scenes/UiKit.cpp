@@ -66,7 +66,7 @@ Button& button(GameObject& parent, const std::string& name, const std::string& t
     rounded(object.addComponent<Image>()).color = color;
     auto& control = object.addComponent<Button>();
     auto& click = object.addComponent<buttonPressSound>();
-    control.onClick.addListener([&click] { click.buttonPressEffect(); });
+    control.onClick.addListener(click, &buttonPressSound::buttonPressEffect);
     control.onClick.addListener(std::move(onClick));
     label(object, "Label", text, {}, size, 28);
     return control;

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Gui.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ void Engine::forEachLiveBehaviour(Hook hook) {
 
 void Engine::tick(float realSeconds) {
     Time::beginFrame(realSeconds);
+    PlayerPrefs::reloadIfChangedElsewhere();
     forEachSystem([](EngineSystem& s) { s.beginFrame(); });
     forEachSystem([](EngineSystem& s) { s.processInput(); });
     runFixedSteps();
@@ -374,12 +376,13 @@ void Engine::requestSceneLoad(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> Engine::requestSceneLoadAsync(int buildIndex) {
+    if (buildIndex < 0 || size_t(buildIndex) >= buildSettings_.size()) {
+        std::string error = "Scene with build index " + std::to_string(buildIndex) + " is not in the build settings";
+        Log::error(error);
+        return AsyncOperation::failedWith(error);
+    }
     auto operation = std::make_shared<AsyncOperation>();
     operation->buildIndex = buildIndex;
-    if (buildIndex < 0 || size_t(buildIndex) >= buildSettings_.size()) {
-        Log::error("Scene with build index " + std::to_string(buildIndex) + " is not in the build settings");
-        return operation;
-    }
     asyncLoad_ = operation;
     return operation;
 }

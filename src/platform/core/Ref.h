@@ -4,11 +4,17 @@
 
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
+// Ends the program with a line naming the type: a dereferenced Ref whose object is
+// gone would otherwise read freed memory or null far from the cause.
+[[noreturn]] void failMissingRef(const std::type_info& type);
+
 // Weak handle to an engine object: reads as null once the object is destroyed
-// or its scene unloaded, so nothing dangles across frames.
+// or its scene unloaded, so nothing dangles across frames. Checked builds
+// (debug and sanitizer) stop at once when -> or * meets a missing object.
 template <class T>
 class Ref {
 public:
@@ -20,8 +26,8 @@ public:
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return handle_ && handle_->object ? static_cast<T*>(handle_->object) : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return alive(); }
+    T& operator*() const { return *alive(); }
     explicit operator bool() const { return get() != nullptr; }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
@@ -29,6 +35,15 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
 private:
+    T* alive() const {
+#ifdef FLIGHTGAME_CHECKED_REFS
+        if (T* object = get()) return object;
+        failMissingRef(typeid(T));
+#else
+        return get();
+#endif
+    }
+
     std::shared_ptr<ObjectHandle> handle_;
 };
 

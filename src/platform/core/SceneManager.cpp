@@ -7,10 +7,18 @@ namespace engine {
 
 void SceneManager::loadScene(int buildIndex) { Engine::current().requestSceneLoad(buildIndex); }
 
+namespace {
+std::string notInBuild(std::string_view name) {
+    std::string error = "Scene '" + std::string(name) + "' is not in the build settings";
+    Log::error(error);
+    return error;
+}
+} // namespace
+
 void SceneManager::loadScene(std::string_view name) {
     int index = buildIndexOf(name);
     if (index < 0) {
-        Log::error("Scene '" + std::string(name) + "' is not in the build settings");
+        notInBuild(name);
         return;
     }
     loadScene(index);
@@ -21,7 +29,9 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view name) {
-    return loadSceneAsync(buildIndexOf(name));
+    int index = buildIndexOf(name);
+    if (index < 0) return AsyncOperation::failedWith(notInBuild(name));
+    return loadSceneAsync(index);
 }
 
 Scene& SceneManager::activeScene() { return Engine::current().activeScene(); }

@@ -12,7 +12,9 @@ const char* environment(const char* name) {
 } // namespace
 
 std::optional<std::filesystem::path> userFolder(const char* variable, const char* underHome) {
-    if (const char* set = environment(variable)) return std::filesystem::path(set);
+    // The base-directory rules count a relative path as no path at all.
+    const char* set = environment(variable);
+    if (set && std::filesystem::path(set).is_absolute()) return std::filesystem::path(set);
     if (const char* home = environment("HOME")) return std::filesystem::path(home) / underHome;
     return std::nullopt;
 }

@@ -1,13 +1,10 @@
 #include "platform/desktop/GlMeshCache.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace engine {
 
 namespace {
-constexpr uint64_t keepFrames = 600;
-
 struct Vertex {
     float position[3];
     float normal[3];
@@ -33,30 +30,25 @@ void attribute(GLuint slot, GLint size, size_t offset) {
 }
 } // namespace
 
-GlMeshCache::~GlMeshCache() {
-    for (auto& [mesh, entry] : entries_) release(entry);
-}
+GlMeshCache::~GlMeshCache() { copies_.clear(release); }
 
 GlMeshCache::Buffers GlMeshCache::get(const Mesh& mesh) {
-    Entry& entry = entries_[&mesh];
-    if (entry.version != mesh.version || entry.vertexCount != mesh.positions.size() ||
-        entry.indexCount != mesh.indices.size())
-        upload(entry, mesh);
-    entry.lastUsed = frame_;
-    return {entry.vertexArray, GLsizei(entry.indexCount)};
+    auto [gpu, stale] = copies_.use(mesh);
+    if (stale) upload(gpu, mesh);
+    return {gpu.vertexArray, GLsizei(mesh.indices.size())};
 }
 
-void GlMeshCache::upload(Entry& entry, const Mesh& mesh) {
-    if (entry.vertexArray == 0) {
-        glGenVertexArrays(1, &entry.vertexArray);
-        glGenBuffers(1, &entry.vertices);
-        glGenBuffers(1, &entry.indices);
+void GlMeshCache::upload(GpuMesh& gpu, const Mesh& mesh) {
+    if (gpu.vertexArray == 0) {
+        glGenVertexArrays(1, &gpu.vertexArray);
+        glGenBuffers(1, &gpu.vertices);
+        glGenBuffers(1, &gpu.indices);
     }
     std::vector<Vertex> vertices = interleave(mesh);
-    glBindVertexArray(entry.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, entry.vertices);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
                  GL_STATIC_DRAW);
     attribute(Position, 3, offsetof(Vertex, position));
@@ -64,27 +56,14 @@ void GlMeshCache::upload(Entry& entry, const Mesh& mesh) {
     attribute(Uv, 2, offsetof(Vertex, uv));
     attribute(VertexColor, 4, offsetof(Vertex, color));
     glBindVertexArray(0);
-    entry.version = mesh.version;
-    entry.vertexCount = mesh.positions.size();
-    entry.indexCount = mesh.indices.size();
 }
 
-void GlMeshCache::release(Entry& entry) {
-    glDeleteVertexArrays(1, &entry.vertexArray);
-    glDeleteBuffers(1, &entry.vertices);
-    glDeleteBuffers(1, &entry.indices);
+void GlMeshCache::release(GpuMesh& gpu) {
+    glDeleteVertexArrays(1, &gpu.vertexArray);
+    glDeleteBuffers(1, &gpu.vertices);
+    glDeleteBuffers(1, &gpu.indices);
 }
 
-void GlMeshCache::endFrame() {
-    ++frame_;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > keepFrames) {
-            release(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void GlMeshCache::endFrame() { copies_.endFrame(release); }
 
 } // namespace engine

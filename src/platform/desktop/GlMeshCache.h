@@ -1,17 +1,14 @@
 #pragma once
 
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshCopies.h"
 
 #include <epoxy/gl.h>
 
-#include <cstdint>
-#include <unordered_map>
-
 namespace engine {
 
-// Vertex arrays for the game's meshes. Frames hand meshes by address, so an
-// entry also remembers the mesh's version and sizes to tell a changed or
-// reborn mesh from the one it copied; unused entries are freed after a while.
+// Vertex arrays for the game's meshes, kept by MeshCopies: found by the mesh's
+// serial, reloaded when its arrays change, freed after going unused a while.
 class GlMeshCache {
 public:
     // Vertex attribute slots the mesh shader reads.
@@ -31,18 +28,14 @@ public:
     void endFrame();
 
 private:
-    struct Entry {
+    struct GpuMesh {
         GLuint vertexArray = 0, vertices = 0, indices = 0;
-        uint64_t version = 0;
-        size_t vertexCount = 0, indexCount = 0;
-        uint64_t lastUsed = 0;
     };
 
-    static void upload(Entry& entry, const Mesh& mesh);
-    static void release(Entry& entry);
+    static void upload(GpuMesh& gpu, const Mesh& mesh);
+    static void release(GpuMesh& gpu);
 
-    std::unordered_map<const Mesh*, Entry> entries_;
-    uint64_t frame_ = 0;
+    MeshCopies<GpuMesh> copies_{600};  // ten seconds at 60 frames
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/desktop/GlTextCache.h"
 
+#include "platform/core/DataDirectories.h"
 #include "platform/desktop/GlTextureCache.h"
 
 #include <SDL_ttf.h>
@@ -37,6 +38,11 @@ std::vector<uint8_t> bottomUpPixels(SDL_Surface& surface) {
     return pixels;
 }
 } // namespace
+
+std::filesystem::path GlTextCache::defaultFont() {
+    const std::filesystem::path font = "fonts/truetype/dejavu/DejaVuSans.ttf";
+    return DataDirectories::find(font).value_or(std::filesystem::path("/usr/share") / font);
+}
 
 GlTextCache::GlTextCache(std::filesystem::path fontPath) : fontPath_(std::move(fontPath)) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf does not start: ") + TTF_GetError());

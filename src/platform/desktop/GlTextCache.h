@@ -25,10 +25,12 @@ public:
         uint64_t lastUsed = 0;
     };
 
-    static constexpr const char* defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // The system's DejaVu Sans (the game ships no font), looked up in the data
+    // directories; the usual place when none has it, so the error names it.
+    static std::filesystem::path defaultFont();
 
     // Throws std::runtime_error when the font cannot be opened.
-    explicit GlTextCache(std::filesystem::path fontPath = defaultFont);
+    explicit GlTextCache(std::filesystem::path fontPath = defaultFont());
     ~GlTextCache();
     GlTextCache(const GlTextCache&) = delete;
     GlTextCache& operator=(const GlTextCache&) = delete;

@@ -41,15 +41,28 @@ bool writeRows(std::FILE* file, int width, int height, const std::vector<uint8_t
 
 bool PngWriter::write(const std::filesystem::path& path, int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) {
-        Log::error("Screenshot has no pixels: " + path.string());
+        Log::error("Picture has no pixels: " + path.string());
         return false;
     }
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file || !writeRows(file.get(), width, height, rgba) || std::fflush(file.get()) != 0) {
-        Log::error("Could not write screenshot " + path.string());
+        Log::error("Could not write picture " + path.string());
         return false;
     }
     return true;
+}
+
+bool PngWriter::write(const std::filesystem::path& path, const Texture& texture) {
+    const int width = texture.width(), height = texture.height();
+    std::vector<uint8_t> rgba;
+    rgba.reserve(texture.pixels().size() * 4);
+    // Textures keep their bottom row first; files start at the top.
+    for (int row = height - 1; row >= 0; --row)
+        for (int column = 0; column < width; ++column) {
+            uint32_t pixel = texture.pixels()[size_t(row) * size_t(width) + size_t(column)];
+            for (int shift = 0; shift < 32; shift += 8) rgba.push_back(uint8_t((pixel >> shift) & 0xffu));
+        }
+    return write(path, width, height, rgba);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/core/math/Mathf.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -53,6 +54,12 @@ float determinant3x3(const Matrix4x4& m) {
 }
 
 } // namespace
+
+uint64_t Mesh::Serial::next() {
+    // Atomic, so a mesh built on any thread still gets a number of its own.
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
 
 Bounds Mesh::bounds() const {
     if (positions.empty()) return {};

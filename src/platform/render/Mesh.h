@@ -18,7 +18,8 @@ using MeshPtr = std::shared_ptr<Mesh>;
 
 // Triangle geometry made in code. Triangles wind clockwise seen from their
 // front (the left-handed convention), so a backend culls counter-clockwise faces.
-// Whoever edits the arrays bumps `version` so a GPU copy knows to reload.
+// Whoever edits the arrays bumps `version` so a GPU copy knows to reload; a GPU
+// copy is found by `serial()`, which no two meshes share (copies included).
 struct Mesh {
     std::string name;
     std::vector<Vector3> positions;
@@ -32,6 +33,7 @@ struct Mesh {
     // bounds() worked out once per version, for callers that ask every frame.
     const Bounds& cachedBounds() const;
     size_t triangleCount() const { return indices.size() / 3; }
+    uint64_t serial() const { return serial_.value(); }
 
     // Centred on the origin.
     static MeshPtr box(Vector3 size);
@@ -45,6 +47,24 @@ struct Mesh {
     void append(const Mesh& other, const Matrix4x4& transform);
 
 private:
+    // Fresh for every mesh made, copied into or assigned over: a mesh born at a
+    // freed address, or given new arrays wholesale, is a new mesh to every cache.
+    class Serial {
+    public:
+        Serial() : value_(next()) {}
+        Serial(const Serial&) : Serial() {}
+        Serial& operator=(const Serial&) {
+            value_ = next();
+            return *this;
+        }
+        uint64_t value() const { return value_; }
+
+    private:
+        static uint64_t next();
+        uint64_t value_;
+    };
+
+    Serial serial_;
     mutable Bounds boundsCache_;
     mutable uint64_t boundsVersion_ = 0;
     mutable size_t boundsVertexCount_ = 0;

@@ -30,6 +30,11 @@ void Dropdown::refreshCaption() {
     if (captionText && size_t(value_) < options.size()) captionText->text = options[size_t(value_)];
 }
 
+void Dropdown::pick(int index) {
+    setValue(index);
+    hide();
+}
+
 void Dropdown::click() {
     if (isExpanded())
         hide();
@@ -61,10 +66,7 @@ GameObject& Dropdown::buildBlocker() {
     blocker.addComponent<RectTransform>().stretch();
     sortAbove(blocker, blockerSortingOrder);
     blocker.addComponent<Image>().color = Color::clear();
-    Ref<Dropdown> self(this);
-    blocker.addComponent<Button>().onClick.addListener([self] {
-        if (self) self->hide();
-    });
+    blocker.addComponent<Button>().onClick.addListener(*this, &Dropdown::hide);
     return blocker;
 }
 
@@ -92,12 +94,7 @@ void Dropdown::buildItem(GameObject& list, int index) {
     rect.anchoredPosition = {0.f, -itemHeight * float(index)};
     rect.sizeDelta = {0.f, itemHeight};
     item.addComponent<Image>().color = index == value_ ? Color::gray() : Color::white();
-    Ref<Dropdown> self(this);
-    item.addComponent<Button>().onClick.addListener([self, index] {
-        if (!self) return;
-        self->setValue(index);
-        self->hide();
-    });
+    item.addComponent<Button>().onClick.addListener(*this, &Dropdown::pick, index);
 
     GameObject& label = GameObject::create("Item Label", &item.transform());
     label.addComponent<RectTransform>().stretch();

@@ -36,6 +36,7 @@ protected:
     void click() override;
 
 private:
+    void pick(int index);
     void refreshCaption();
     GameObject& buildBlocker();
     GameObject& buildList();

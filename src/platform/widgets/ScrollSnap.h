@@ -24,6 +24,8 @@ public:
     int pageCount() const;
     // Slides to page, clamped to the pages there are.
     void goToScreen(int page);
+    void nextScreen() { goToScreen(currentPage_ + 1); }
+    void previousScreen() { goToScreen(currentPage_ - 1); }
 
     void start() override;
     void update() override;

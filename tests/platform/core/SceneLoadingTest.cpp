@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -85,6 +89,29 @@ TEST(SceneLoading, AnUnknownSceneIsReportedAndNothingSwitches) {
     engine.tick(1.f / 60.f);
     EXPECT_EQ(SceneManager::activeScene().name(), "menu");
     EXPECT_TRUE(Log::contains("'nowhere' is not in the build settings"));
+}
+
+TEST(SceneLoading, AnUnknownSceneLoadedInTheBackgroundIsDoneAtOnceWithAnErrorNamingIt) {
+    struct Case {
+        std::function<std::shared_ptr<AsyncOperation>()> load;
+        std::string named;
+    };
+    const Case cases[] = {
+        {[] { return SceneManager::loadSceneAsync("nowhere"); }, "Scene 'nowhere' is not in the build settings"},
+        {[] { return SceneManager::loadSceneAsync(2); }, "Scene with build index 2 is not in the build settings"},
+        {[] { return SceneManager::loadSceneAsync(-1); }, "Scene with build index -1 is not in the build settings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        Engine engine(twoScenes());
+        engine.loadSceneNow(0);
+        auto operation = c.load();
+        EXPECT_TRUE(operation->isDone);
+        EXPECT_EQ(operation->error, c.named);
+        EXPECT_TRUE(Log::contains(c.named));
+        engine.tick(1.f / 60.f);
+        EXPECT_EQ(SceneManager::activeScene().name(), "menu");
+    }
 }
 
 } // namespace

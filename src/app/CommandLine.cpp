@@ -4,12 +4,9 @@
 #include "app/ParseNumber.h"
 #include "app/RunLimits.h"
 #include "content/LevelDesigns.h"
-<<<<<<< HEAD
 #include "content/shooter/ShooterMissions.h"
-=======
 #include "platform/adsdk/AdSdk.h"
 #include "platform/core/Engine.h"
->>>>>>> main
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <algorithm>
@@ -86,7 +83,6 @@ const std::vector<Flag>& flags() {
         {"--bot", "", "with --headless: the bot flies the level of --level", on(&CommandLine::bot)},
         {"--demo", "", "with --headless: the bot flies the levels in turn from the saved progress",
          on(&CommandLine::demo)},
-<<<<<<< HEAD
         {"--level", "N",
          "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) +
              " (default 0); with --shooter the mission, 1 to " + std::to_string(shooterMissions()),
@@ -94,14 +90,10 @@ const std::vector<Flag>& flags() {
         {"--shooter", "", "with --headless --bot: the bot plays the shooter mission of --level", on(&CommandLine::shooter)},
         {"--difficulty", "D", "the shooter's difficulty: 0 easy (default), 1 medium, 2 hard",
          number(&CommandLine::difficulty, 2)},
-=======
-        {"--level", "N", "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) + " (default 0)",
-         number(&CommandLine::level, int(levelDesigns().size()) - 1)},
         {"--ads", "SPEC",
          "how the simulated ad networks behave, e.g. \"first:fill=0.5,latency=2;second:fill=0;video:result=skipped\"",
          word(&CommandLine::adsSpec)},
         {"--date", "YYYY-MM-DD", "run the game's clock on this calendar day", calendarDay()},
->>>>>>> main
         {"--verbose", "", "print every log line on the terminal, not only warnings and errors",
          on(&CommandLine::verbose)},
         {"--help", "", "print this help and exit", mode(Mode::Help)},

@@ -21,11 +21,8 @@ struct CommandLine {
     static constexpr std::string_view usage =
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
         "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N]\n"
-<<<<<<< HEAD
-        "                  [--shooter] [--difficulty D] [--verbose]\n"
-=======
-        "                  [--ads NETWORK:KEY=VALUE,...;...] [--date YYYY-MM-DD] [--verbose]\n"
->>>>>>> main
+        "                  [--shooter] [--difficulty D] [--ads NETWORK:KEY=VALUE,...;...] [--date YYYY-MM-DD]\n"
+        "                  [--verbose]\n"
         "       flightgame [--prefs PATH] [--verbose] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
         "       flightgame --help | --version";
 

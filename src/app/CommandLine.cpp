@@ -170,6 +170,13 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         const std::string& value = args[++i];
         if (!flag->read(commandLine, value)) return rejected(err, "bad value for " + arg + ": " + value);
     }
+    // The shooter's missions count from 1, the flight levels from 0.
+    const int firstLevel = commandLine.shooter ? 1 : 0;
+    const int lastLevel = commandLine.shooter ? shooterMissions() : int(levelDesigns().size()) - 1;
+    if (commandLine.level && (*commandLine.level < firstLevel || *commandLine.level > lastLevel))
+        return rejected(err, "bad value for --level: " + std::to_string(*commandLine.level));
+    if (commandLine.difficulty && !commandLine.shooter) return rejected(err, "--difficulty belongs to --shooter");
+    if (commandLine.shooter && commandLine.demo) return rejected(err, "--shooter plays one mission, not --demo");
     if (commandLine.adsSpec) {
         auto parsed = AdsOption::parse(*commandLine.adsSpec);
         if (const auto* problem = std::get_if<std::string>(&parsed)) return rejected(err, "bad value for --ads: " + *problem);

@@ -2,7 +2,6 @@
 
 #include "app/bot/LevelRun.h"
 #include "app/bot/ShooterRun.h"
-#include "content/shooter/ShooterMissions.h"
 #include "content/LevelDesigns.h"
 #include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -21,28 +20,14 @@ int storedProgress() {
 
 } // namespace
 
-int FlightBot::play(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    if (commandLine.shooter) return playShooter(engine, commandLine, out, err);
-    if (commandLine.difficulty) {
-        err << "flightgame: --difficulty belongs to --shooter\n";
-        return 2;
-    }
-    if (commandLine.level.value_or(0) >= int(levelDesigns().size())) {
-        err << "flightgame: the flight levels are 0 to " << levelDesigns().size() - 1 << '\n';
-        return 2;
-    }
+int FlightBot::play(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out, std::ostream& /*err*/) {
+    if (commandLine.shooter) return playShooter(engine, commandLine, out);
     if (commandLine.demo) return playDemo(engine, commandLine.level.value_or(storedProgress()), out);
     return playLevel(engine, commandLine.level.value_or(0), out);
 }
 
-int FlightBot::playShooter(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out,
-                           std::ostream& err) const {
-    const int mission = commandLine.level.value_or(1);
-    if (mission < 1 || commandLine.demo) {
-        err << "flightgame: --shooter plays one mission, --level 1 to " << ShooterMissions::all().size() << '\n';
-        return 2;
-    }
-    return ShooterRun(engine, mission, commandLine.difficulty.value_or(0), frameSeconds_).play(out);
+int FlightBot::playShooter(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out) const {
+    return ShooterRun(engine, commandLine.level.value_or(1), commandLine.difficulty.value_or(0), frameSeconds_).play(out);
 }
 
 int FlightBot::playLevel(engine::Engine& engine, int levelIndex, std::ostream& out) const {

@@ -14,7 +14,7 @@ public:
     int play(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out, std::ostream& err) override;
 
 private:
-    int playShooter(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out, std::ostream& err) const;
+    int playShooter(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out) const;
     int playLevel(engine::Engine& engine, int levelIndex, std::ostream& out) const;
     int playDemo(engine::Engine& engine, int firstLevel, std::ostream& out) const;
 

@@ -61,18 +61,8 @@ void buildCashDisplay(GameObject& spinPanel, FortuneWheelManager& wheel) {
     wheel.CoinsDeltaText->gameObject().setActive(false);
 }
 
-} // namespace
-
-GameObject& buildFortuneWheelPanel(GameObject& parent) {
-    auto& root = GameObject::create("FortuneWheel", &parent.transform());
-    root.addComponent<RectTransform>().stretch();
-
-    auto& spinPanel = UiKit::panel(root, "SpinPanel", {}, {980.f, 560.f}, false);
-    UiKit::label(spinPanel, "Title", "FORTUNE WHEEL", {0.f, 240.f}, {600.f, 56.f}, 40);
-    auto& wheel = spinPanel.addComponent<FortuneWheelManager>();
-    wheel.allRewards.assign(prizes.begin(), prizes.end());
-    buildDisc(spinPanel, wheel);
-    buildCashDisplay(spinPanel, wheel);
+// Spin for cash, watch a video instead (the ads wire it), or close the wheel.
+void buildSpinButtons(GameObject& spinPanel, FortuneWheelManager& wheel) {
     wheel.TurnButton = &UiKit::button(spinPanel, "SpinButton", "SPIN  " + std::to_string(wheel.TurnCost),
                                       {250.f, -60.f}, listener(wheel, &FortuneWheelManager::TurnWheel), {280.f, 76.f});
     // Bound to the rewarded video by the menu's ads; the wheel only shows and hides it.
@@ -80,16 +70,42 @@ GameObject& buildFortuneWheelPanel(GameObject& parent) {
                                       {280.f, 76.f}, UiKit::quietButtonColor).gameObject();
     UiKit::button(spinPanel, "CloseButton", "CLOSE", {250.f, -200.f},
                   listener(spinPanel, &GameObject::setActive, false), {200.f, 56.f}, UiKit::quietButtonColor);
+}
 
+FortuneWheelManager& buildSpinPanel(GameObject& root) {
+    auto& spinPanel = UiKit::panel(root, "SpinPanel", {}, {980.f, 560.f}, false);
+    UiKit::label(spinPanel, "Title", "FORTUNE WHEEL", {0.f, 240.f}, {600.f, 56.f}, 40);
+    auto& wheel = spinPanel.addComponent<FortuneWheelManager>();
+    wheel.allRewards.assign(prizes.begin(), prizes.end());
+    buildDisc(spinPanel, wheel);
+    buildCashDisplay(spinPanel, wheel);
+    buildSpinButtons(spinPanel, wheel);
+    return wheel;
+}
+
+void buildResultPanels(GameObject& root, FortuneWheelManager& wheel) {
     wheel.notEnoughCoins = &closablePanel(root, "NotEnoughCoins", "NOT ENOUGH CASH", {520.f, 240.f});
     wheel.youGotPanel = &closablePanel(root, "YouGot", "YOU GOT", {460.f, 280.f});
     wheel.youGot = &UiKit::label(*wheel.youGotPanel, "Prize", "", {0.f, 10.f}, {300.f, 70.f}, 56);
     wheel.youGot->color = gold;
+}
 
+// The menu's way in: a spin is offered only with the cash for it.
+void buildGate(GameObject& root, FortuneWheelManager& wheel) {
     auto& gate = root.addComponent<ROTATEWHEELIFCOINS>();
     gate.wheel = &wheel;
-    gate.spinWheel = &spinPanel;
+    gate.spinWheel = &wheel.gameObject();
     gate.notEnoughCoins = &closablePanel(root, "GateNotEnoughCoins", "A SPIN COSTS 300", {520.f, 240.f});
+}
+
+} // namespace
+
+GameObject& buildFortuneWheelPanel(GameObject& parent) {
+    auto& root = GameObject::create("FortuneWheel", &parent.transform());
+    root.addComponent<RectTransform>().stretch();
+    FortuneWheelManager& wheel = buildSpinPanel(root);
+    buildResultPanels(root, wheel);
+    buildGate(root, wheel);
     return root;
 }
 

@@ -72,8 +72,7 @@ void buildHall() {
 }
 
 // The model on the floor, facing the camera's side, with its marker for the rig.
-Vehicle buildModel(const AircraftDesign& design, oribit::myOrbit& orbit) {
-    Vehicle car;
+MeshRenderer& buildModel(const AircraftDesign& design, oribit::myOrbit& orbit) {
     auto& model = GameObject::create(design.name);
     model.transform().setEulerAngles({0.f, 150.f, 0.f});
     auto& renderer = model.addComponent<MeshRenderer>();
@@ -86,9 +85,14 @@ Vehicle buildModel(const AircraftDesign& design, oribit::myOrbit& orbit) {
     marker.distance = design.shape.wingSpan * 1.6f;
     marker.height = design.shape.wingSpan * 0.35f;
     model.setActive(false);
+    return renderer;
+}
 
-    car.CarObject = &model;
-    car.mainMaterial = renderer.material;
+// What the hangar knows of an aircraft: its model, price, stats, upgrades and paints.
+Vehicle vehicleRecord(const AircraftDesign& design, MeshRenderer& model) {
+    Vehicle car;
+    car.CarObject = &model.gameObject();
+    car.mainMaterial = model.material;
     car.Name = design.name;
     car.price = design.price;
     car.speed = design.speed;
@@ -232,37 +236,44 @@ Animator& controlsFader(GameObject& canvas, GameObject& controls) {
     return fader;
 }
 
-} // namespace
-
-void buildGarageScene() {
-    buildHall();
-    oribit::myOrbit& orbit = buildOrbitRig();
+vehicleLockManager& buildHangar(oribit::myOrbit& orbit) {
     auto& hangar = GameObject::create("Hangar").addComponent<vehicleLockManager>();
     hangar.playerData = playerCatalogue();
-    for (const AircraftDesign& design : aircraftCatalogue()) hangar.cars.push_back(buildModel(design, orbit));
+    for (const AircraftDesign& design : aircraftCatalogue())
+        hangar.cars.push_back(vehicleRecord(design, buildModel(design, orbit)));
+    return hangar;
+}
 
-    auto& canvas = UiKit::canvas();
+// Dragging anywhere off the controls turns the view, and the controls fade meanwhile.
+GameObject& buildControls(GameObject& canvas, oribit::myOrbit& orbit) {
     auto& dragSurface = uiElement(canvas, "DragSurface", {}, {1280.f, 720.f});
     dragSurface.getComponent<RectTransform>()->stretch();
     dragSurface.addComponent<Image>().color = Color{0.f, 0.f, 0.f, 0.f};
     auto& drag = dragSurface.addComponent<customOrbit::MyDrag>();
     drag.My_Orbit = &orbit;
-
     auto& controls = GameObject::create("Controls", &canvas.transform());
     controls.addComponent<RectTransform>().stretch();
     drag.hideUi = &controlsFader(canvas, controls);
+    return controls;
+}
 
+void buildAircraftList(GameObject& controls, vehicleLockManager& hangar) {
     auto& holder = GameObject::create("TruckHolder", &controls.transform());
     holder.addComponent<RectTransform>().stretch();
     buildVehicleButtons(holder, hangar);
     hangar.truckHolder = &holder;
+}
 
+void buildCashPanel(GameObject& controls, vehicleLockManager& hangar) {
     auto& cash = UiKit::panel(controls, "CashPanel", {500.f, 310.f}, {240.f, 60.f});
     auto& coin = uiElement(cash, "Coin", {-90.f, 0.f}, {40.f, 40.f}).addComponent<Image>();
     coin.sprite = Pictures::coin();
     hangar.plyerCash = &UiKit::label(cash, "Cash", "0", {20.f, 0.f}, {170.f, 50.f}, 30);
     hangar.plyerCash->color = gold;
+}
 
+// Back to the menu; buy or fly the aircraft shown (one of the two, on one spot).
+void buildExitButtons(GameObject& controls, vehicleLockManager& hangar) {
     UiKit::button(controls, "BackButton", "BACK", {-540.f, 310.f}, listener(hangar, &vehicleLockManager::back),
                   {160.f, 56.f}, UiKit::quietButtonColor);
     hangar.buyBTN = &UiKit::button(controls, "BuyButton", "BUY", {480.f, -290.f},
@@ -271,14 +282,30 @@ void buildGarageScene() {
     hangar.playBTN = &UiKit::button(controls, "PlayButton", "PLAY", {480.f, -290.f},
                                     listener(hangar, &vehicleLockManager::playGame), {240.f, 76.f})
                           .gameObject();
-    buildPaintBar(controls, hangar);
-    buildUpgradePanel(controls, hangar);
-    buildMessagePanels(canvas, hangar);
+}
 
+void buildLoadingScreens(GameObject& canvas, vehicleLockManager& hangar) {
     hangar.nextLoading = &loadingOverlay(canvas, "NextLoading", "Loading the levels...",
                                          SceneManager::buildIndexOf("levelSelection"), LoadingKind::Progress);
     hangar.backLoaing = &loadingOverlay(canvas, "BackLoading", "Back to the menu...",
                                         SceneManager::buildIndexOf("startMenu"), LoadingKind::Progress);
+}
+
+} // namespace
+
+void buildGarageScene() {
+    buildHall();
+    oribit::myOrbit& orbit = buildOrbitRig();
+    vehicleLockManager& hangar = buildHangar(orbit);
+    auto& canvas = UiKit::canvas();
+    GameObject& controls = buildControls(canvas, orbit);
+    buildAircraftList(controls, hangar);
+    buildCashPanel(controls, hangar);
+    buildExitButtons(controls, hangar);
+    buildPaintBar(controls, hangar);
+    buildUpgradePanel(controls, hangar);
+    buildMessagePanels(canvas, hangar);
+    buildLoadingScreens(canvas, hangar);
 }
 
 } // namespace content

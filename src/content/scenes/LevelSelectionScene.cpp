@@ -83,17 +83,14 @@ void buildLevelPage(GameObject& content, int level, LevelLockManager& screen) {
     screen.animDoTween.push_back(&highlight(button.gameObject()));
 }
 
-} // namespace
-
-void buildLevelSelectionScene() {
+void buildCamera() {
     auto& cameraObject = GameObject::create("Camera");
     cameraObject.tag = "MainCamera";
     cameraObject.addComponent<Camera>().backgroundColor = Color{0.10f, 0.16f, 0.28f, 1.f};
+}
 
-    auto& screen = GameObject::create("LevelSelection").addComponent<LevelLockManager>();
-    auto& canvas = UiKit::canvas();
-    UiKit::label(canvas, "Heading", "CHOOSE A LEVEL", {0.f, 300.f}, {800.f, 60.f}, 44);
-
+// One page per level in a carousel, with buttons that turn its pages.
+void buildLevelPages(GameObject& canvas, LevelLockManager& screen) {
     auto& pager = uiElement(canvas, "Levels", {0.f, -10.f}, {1280.f, 480.f});
     pager.addComponent<Image>().color = Color{0.f, 0.f, 0.f, 0.f};
     auto& snap = pager.addComponent<ScrollSnap>();
@@ -101,20 +98,32 @@ void buildLevelSelectionScene() {
     snap.content = &content.addComponent<RectTransform>();
     for (int level = 0; level < levelCount; ++level) buildLevelPage(content, level, screen);
     screen.scrollSnap = &snap;
-
     UiKit::button(canvas, "PrevButton", "<", {-560.f, 0.f}, listener(snap, &ScrollSnap::previousScreen), {90.f, 120.f},
                   UiKit::quietButtonColor);
     UiKit::button(canvas, "NextButton", ">", {560.f, 0.f}, listener(snap, &ScrollSnap::nextScreen), {90.f, 120.f},
                   UiKit::quietButtonColor);
+}
+
+void buildExits(GameObject& canvas, LevelLockManager& screen) {
     UiKit::button(canvas, "BackButton", "HANGAR", {-520.f, 310.f}, listener(screen, &LevelLockManager::backToShop),
                   {200.f, 56.f}, UiKit::quietButtonColor);
     UiKit::button(canvas, "MenuButton", "MENU", {520.f, 310.f}, listener(screen, &LevelLockManager::backToMain),
                   {200.f, 56.f}, UiKit::quietButtonColor);
-
     screen.loading = &loadingOverlay(canvas, "Loading", "Preparing the flight...", SceneManager::buildIndexOf("level"),
                                      LoadingKind::Timed);
     screen.backLoading = &loadingOverlay(canvas, "BackLoading", "Back to the hangar...",
                                          SceneManager::buildIndexOf("Garage"), LoadingKind::Progress);
+}
+
+} // namespace
+
+void buildLevelSelectionScene() {
+    buildCamera();
+    auto& screen = GameObject::create("LevelSelection").addComponent<LevelLockManager>();
+    auto& canvas = UiKit::canvas();
+    UiKit::label(canvas, "Heading", "CHOOSE A LEVEL", {0.f, 300.f}, {800.f, 60.f}, 44);
+    buildLevelPages(canvas, screen);
+    buildExits(canvas, screen);
 }
 
 } // namespace content

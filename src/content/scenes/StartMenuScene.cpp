@@ -72,56 +72,76 @@ void buildCarousel(GameObject& parent) {
     carousel.addComponent<ChangeMyScreen>().limit = int(tips.size()) - 1;
 }
 
+// The name of a settings row, on the left of its control.
+void rowLabel(GameObject& panel, const std::string& name, const std::string& text, float y) {
+    UiKit::label(panel, name + "Label", text, {-380.f, y}, {160.f, 50.f}, 28);
+}
+
+void buildSettingToggle(GameObject& panel, const std::string& name, const std::string& key, float y) {
+    rowLabel(panel, name, key, y);
+    auto& object = GameObject::create(name, &panel.transform());
+    object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-250.f, y}, {70.f, 50.f});
+    UiKit::rounded(object.addComponent<Image>()).color = UiKit::quietButtonColor;
+    auto& control = object.addComponent<Toggle>();
+    auto& manager = object.addComponent<toggleManager>();
+    manager.toggleName = key;
+    manager.on = &UiKit::label(object, "On", "ON", {}, {70.f, 50.f}, 24).gameObject();
+    manager.off = &UiKit::label(object, "Off", "OFF", {}, {70.f, 50.f}, 24).gameObject();
+    control.onValueChanged.addListener(manager, &toggleManager::toggleImage);
+}
+
+// Each quality button, its press, and where the chooser keeps the button and its mark.
+struct QualityChoice {
+    const char* name;
+    void (QUALITYTAKER::*press)();
+    Ref<buttonPressed> QUALITYTAKER::*button;
+    Ref<GameObject> QUALITYTAKER::*mark;
+};
+constexpr std::array<QualityChoice, 3> qualityChoices{{
+    {"Low", &QUALITYTAKER::LowButton, &QUALITYTAKER::low, &QUALITYTAKER::one},
+    {"Medium", &QUALITYTAKER::MediumButton, &QUALITYTAKER::medium, &QUALITYTAKER::two},
+    {"High", &QUALITYTAKER::HighButton, &QUALITYTAKER::high, &QUALITYTAKER::three},
+}};
+
+void buildQualityButton(GameObject& panel, QUALITYTAKER& quality, const QualityChoice& choice, float x) {
+    Button& button = UiKit::button(panel, std::string(choice.name) + "Button", choice.name, {x, 40.f},
+                                   listener(quality, choice.press), {140.f, 50.f});
+    quality.*choice.button = &button.gameObject().addComponent<buttonPressed>();
+    auto& mark = GameObject::create("Mark", &button.transform());
+    mark.addComponent<RectTransform>().setRect({0.5f, 0.f}, {0.f, -4.f}, {120.f, 6.f});
+    mark.addComponent<Image>().color = {1.f, 0.8f, 0.2f, 1.f};
+    mark.setActive(false);
+    quality.*choice.mark = &mark;
+}
+
+void buildQualityButtons(GameObject& panel) {
+    rowLabel(panel, "Quality", "Quality", 40.f);
+    auto& quality = panel.addComponent<QUALITYTAKER>();
+    for (size_t i = 0; i < qualityChoices.size(); ++i)
+        buildQualityButton(panel, quality, qualityChoices[i], -210.f + 150.f * float(i));
+}
+
+Dropdown& buildDifficultyDropdown(GameObject& panel, SettingPanel& settings) {
+    rowLabel(panel, "Difficulty", "Difficulty", -40.f);
+    auto& object = GameObject::create("DifficultyDropdown", &panel.transform());
+    object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-140.f, -40.f}, {280.f, 50.f});
+    UiKit::rounded(object.addComponent<Image>()).color = UiKit::quietButtonColor;
+    auto& difficulty = object.addComponent<Dropdown>();
+    difficulty.options = {"Easy", "Medium", "Hard"};
+    difficulty.captionText = &UiKit::label(object, "Caption", "Easy", {}, {280.f, 50.f}, 26);
+    difficulty.onValueChanged.addListener(settings, &SettingPanel::DifficultyIndex);
+    return difficulty;
+}
+
 GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
     auto& panel = UiKit::panel(canvas, "SettingsPanel", {}, {1000.f, 640.f}, false);
     auto& settings = panel.addComponent<SettingPanel>();
     settings.mainPanel = &mainPanel;
     UiKit::label(panel, "Title", "Settings", {0.f, 275.f}, {600.f, 60.f}, 40);
-
-    auto toggle = [&panel](const std::string& name, const std::string& key, float y) {
-        UiKit::label(panel, name + "Label", key, {-380.f, y}, {160.f, 50.f}, 28);
-        auto& object = GameObject::create(name, &panel.transform());
-        object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-250.f, y}, {70.f, 50.f});
-        UiKit::rounded(object.addComponent<Image>()).color = UiKit::quietButtonColor;
-        auto& control = object.addComponent<Toggle>();
-        auto& manager = object.addComponent<toggleManager>();
-        manager.toggleName = key;
-        manager.on = &UiKit::label(object, "On", "ON", {}, {70.f, 50.f}, 24).gameObject();
-        manager.off = &UiKit::label(object, "Off", "OFF", {}, {70.f, 50.f}, 24).gameObject();
-        control.onValueChanged.addListener(manager, &toggleManager::toggleImage);
-    };
-    toggle("SoundToggle", "Sound", 190.f);
-    toggle("MusicToggle", "Music", 120.f);
-
-    UiKit::label(panel, "QualityLabel", "Quality", {-380.f, 40.f}, {160.f, 50.f}, 28);
-    auto& quality = panel.addComponent<QUALITYTAKER>();
-    const std::array<const char*, 3> names{"Low", "Medium", "High"};
-    std::array<Ref<buttonPressed>*, 3> buttons{&quality.low, &quality.medium, &quality.high};
-    std::array<Ref<GameObject>*, 3> marks{&quality.one, &quality.two, &quality.three};
-    for (size_t i = 0; i < names.size(); ++i) {
-        const float x = -210.f + 150.f * float(i);
-        const auto press = i == 0 ? &QUALITYTAKER::LowButton : i == 1 ? &QUALITYTAKER::MediumButton
-                                                                    : &QUALITYTAKER::HighButton;
-        Button& button = UiKit::button(panel, std::string(names[i]) + "Button", names[i], {x, 40.f},
-                                       listener(quality, press), {140.f, 50.f});
-        *buttons[i] = &button.gameObject().addComponent<buttonPressed>();
-        auto& mark = GameObject::create("Mark", &button.transform());
-        mark.addComponent<RectTransform>().setRect({0.5f, 0.f}, {0.f, -4.f}, {120.f, 6.f});
-        mark.addComponent<Image>().color = {1.f, 0.8f, 0.2f, 1.f};
-        mark.setActive(false);
-        *marks[i] = &mark;
-    }
-
-    UiKit::label(panel, "DifficultyLabel", "Difficulty", {-380.f, -40.f}, {160.f, 50.f}, 28);
-    auto& difficultyObject = GameObject::create("DifficultyDropdown", &panel.transform());
-    difficultyObject.addComponent<RectTransform>().setRect({0.5f, 0.5f}, {-140.f, -40.f}, {280.f, 50.f});
-    UiKit::rounded(difficultyObject.addComponent<Image>()).color = UiKit::quietButtonColor;
-    auto& difficulty = difficultyObject.addComponent<Dropdown>();
-    difficulty.options = {"Easy", "Medium", "Hard"};
-    difficulty.captionText = &UiKit::label(difficultyObject, "Caption", "Easy", {}, {280.f, 50.f}, 26);
-    difficulty.onValueChanged.addListener(settings, &SettingPanel::DifficultyIndex);
-    settings.DifficultyDropDown = &difficulty;
-
+    buildSettingToggle(panel, "SoundToggle", "Sound", 190.f);
+    buildSettingToggle(panel, "MusicToggle", "Music", 120.f);
+    buildQualityButtons(panel);
+    settings.DifficultyDropDown = &buildDifficultyDropdown(panel, settings);
     UiKit::label(panel, "KeyMap", keyMap, {250.f, 80.f}, {440.f, 260.f}, 20).alignment = TextAnchor::MiddleLeft;
     UiKit::button(panel, "BackButton", "Back", {0.f, -250.f}, listener(settings, &SettingPanel::BackBtn));
     return panel;
@@ -226,16 +246,21 @@ void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextSc
     buildCarousel(mainPanel);
 }
 
+MainManueController& buildMenuController() {
+    auto& menu = GameObject::create("MainMenu").addComponent<MainManueController>();
+    menu.MoreGamesURL = std::string(OutwardLinks::moreGames);
+    menu.RateUSURL = std::string(OutwardLinks::rating);
+    menu.PrivacyPolicyURL = std::string(OutwardLinks::privacyPolicy);
+    return menu;
+}
+
 } // namespace
 
 void buildStartMenuScene() {
     buildPersistentObjects();
     MenuBackdrop::build();
     auto& canvas = UiKit::canvas();
-    auto& menu = GameObject::create("MainMenu").addComponent<MainManueController>();
-    menu.MoreGamesURL = std::string(OutwardLinks::moreGames);
-    menu.RateUSURL = std::string(OutwardLinks::rating);
-    menu.PrivacyPolicyURL = std::string(OutwardLinks::privacyPolicy);
+    auto& menu = buildMenuController();
     auto& scenes = menu.gameObject().addComponent<loadNextScene>();
 
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");

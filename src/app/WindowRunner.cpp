@@ -1,6 +1,7 @@
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
+#include "content/scenes/StoreNotice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -55,6 +56,7 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
         if (const auto problem = HeadlessRunner::openStore(commandLine, err)) return *problem;
         if (commandLine.seed) engine::Random::seed(*commandLine.seed);
         engine.loadSceneNow(*startScene);
+        if (const auto keptAs = engine::PlayerPrefs::keptAs()) content::showStoreNotice(*keptAs);
         if (commandLine.script) return playScript(window, engine, commandLine, *script, err);
         return window.run(engine, {commandLine.seconds, commandLine.screenshot}) ? done : failed;
     } catch (const std::exception& error) {

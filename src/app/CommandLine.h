@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/adsdk/AdNetworkSettings.h"
+#include "platform/core/DateTime.h"
 #include "platform/prefs/PrefsOpening.h"
 
 #include <cstdint>
@@ -19,7 +21,7 @@ struct CommandLine {
     static constexpr std::string_view usage =
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
         "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N]\n"
-        "                  [--verbose]\n"
+        "                  [--ads NETWORK:KEY=VALUE,...;...] [--date YYYY-MM-DD] [--verbose]\n"
         "       flightgame [--prefs PATH] [--verbose] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
         "       flightgame --help | --version";
 
@@ -48,7 +50,13 @@ struct CommandLine {
     std::optional<std::filesystem::path> prefs;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> adsSpec;  // --ads as given
+    engine::AdsSettings ads;  // how the simulated ad networks behave, read from --ads
+    std::optional<engine::DateTime> date;  // the calendar day the game's clock reads
     std::vector<std::string> prefsArgs;  // the words after "prefs"
+
+    // Sets up the running engine's ad networks and clock as the command line asks.
+    void applyToEngine() const;
 };
 
 } // namespace app

@@ -32,6 +32,7 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     if (!script) return badInput;
     if (const auto problem = openStore(commandLine, err)) return *problem;
     if (commandLine.seed) engine::Random::seed(*commandLine.seed);
+    commandLine.applyToEngine();
     int status = done;
     if (commandLine.wantsBot()) {
         status = bot_->play(engine, commandLine, out, err);

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "platform/adsdk/AdSdk.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -49,6 +50,8 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
         // The window comes first: the engine's systems pick up its size and context.
         engine::DesktopWindow window("flightgame", 1280, 720);
         engine::Engine engine(buildSettings);
+        // Privacy, More games and Rate open the player's browser; headless runs only log them.
+        engine::Application::setOpensBrowser(true);
         const HeadlessRunner scenes(buildSettings);
         const auto startScene = scenes.startSceneIndex(commandLine, err);
         const auto script = HeadlessRunner::loadScript(commandLine, err);

@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefsStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Overloaded.h"
 #include "platform/prefs/FolderLock.h"
 #include "platform/prefs/MoveAside.h"
 #include "platform/prefs/StoredRow.h"
@@ -28,13 +29,6 @@ constexpr int sharedFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE
 constexpr int busyTimeoutMs = 1000;
 
 constexpr std::string_view sqliteHeader{"SQLite format 3\0", 16};
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 // Only what the file holds is damage; every other failure is a problem of the place
 // (permissions, a full disk, locks, I/O) and must never cost the player the file.

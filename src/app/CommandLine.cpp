@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "app/AdsOption.h"
 #include "app/ParseNumber.h"
 #include "app/RunLimits.h"
 #include "content/LevelDesigns.h"
+#include "platform/adsdk/AdSdk.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <algorithm>
@@ -54,6 +57,13 @@ ValueReader number(std::optional<Number> CommandLine::*field, Number high = std:
     };
 }
 
+ValueReader calendarDay() {
+    return [](CommandLine& commandLine, const std::string& value) {
+        commandLine.date = engine::DateTime::parseDate(value);
+        return commandLine.date.has_value();
+    };
+}
+
 const std::vector<Flag>& flags() {
     using Mode = CommandLine::Mode;
     static const std::vector<Flag> table{
@@ -72,6 +82,10 @@ const std::vector<Flag>& flags() {
          on(&CommandLine::demo)},
         {"--level", "N", "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) + " (default 0)",
          number(&CommandLine::level, int(levelDesigns().size()) - 1)},
+        {"--ads", "SPEC",
+         "how the simulated ad networks behave, e.g. \"first:fill=0.5,latency=2;second:fill=0;video:result=skipped\"",
+         word(&CommandLine::adsSpec)},
+        {"--date", "YYYY-MM-DD", "run the game's clock on this calendar day", calendarDay()},
         {"--verbose", "", "print every log line on the terminal, not only warnings and errors",
          on(&CommandLine::verbose)},
         {"--help", "", "print this help and exit", mode(Mode::Help)},
@@ -98,9 +112,9 @@ constexpr std::string_view exitStatus =
     "      its levels and was paid, or the prefs command succeeded\n"
     "  1   an expectation of the script failed, the bot lost a level or ran out of\n"
     "      time, the window or the screenshot failed, prefs get found no such key,\n"
-    "      or the prefs command could not use the store\n"
+    "      the store cannot be used where it is, or a write did not reach it\n"
     "  2   a bad command line or flag value, an unknown scene, an unreadable or\n"
-    "      malformed script, or a store the game cannot use\n";
+    "      malformed script, or a --prefs file that is not a store (left as it is)\n";
 
 constexpr std::string_view storePlace =
     "Files:\n"
@@ -148,7 +162,17 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         const std::string& value = args[++i];
         if (!flag->read(commandLine, value)) return rejected(err, "bad value for " + arg + ": " + value);
     }
+    if (commandLine.adsSpec) {
+        auto parsed = AdsOption::parse(*commandLine.adsSpec);
+        if (const auto* problem = std::get_if<std::string>(&parsed)) return rejected(err, "bad value for --ads: " + *problem);
+        commandLine.ads = std::get<engine::AdsSettings>(std::move(parsed));
+    }
     return commandLine;
+}
+
+void CommandLine::applyToEngine() const {
+    engine::Engine::current().system<engine::AdSdk>().configure(ads);
+    if (date) engine::DateTime::setToday(*date);
 }
 
 void CommandLine::writeHelp(std::ostream& out) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/adsdk/AdNetworkSettings.h"
+#include "platform/core/DateTime.h"
+#include "platform/prefs/PrefsOpening.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,7 +21,7 @@ struct CommandLine {
     static constexpr std::string_view usage =
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
         "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N]\n"
-        "                  [--verbose]\n"
+        "                  [--ads NETWORK:KEY=VALUE,...;...] [--date YYYY-MM-DD] [--verbose]\n"
         "       flightgame [--prefs PATH] [--verbose] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
         "       flightgame --help | --version";
 
@@ -29,6 +33,8 @@ struct CommandLine {
 
     // --prefs, or the player's usual store; throws engine::PrefsError when there is neither.
     std::filesystem::path storeLocation() const;
+    // A path the player named holds what it holds; the game's own folder is the game's.
+    engine::PrefsPlace prefsPlace() const { return prefs ? engine::PrefsPlace::Named : engine::PrefsPlace::OwnFolder; }
     // --bot, --demo and --level are the bot's to read.
     bool wantsBot() const { return bot || demo || level; }
 
@@ -44,7 +50,13 @@ struct CommandLine {
     std::optional<std::filesystem::path> prefs;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> adsSpec;  // --ads as given
+    engine::AdsSettings ads;  // how the simulated ad networks behave, read from --ads
+    std::optional<engine::DateTime> date;  // the calendar day the game's clock reads
     std::vector<std::string> prefsArgs;  // the words after "prefs"
+
+    // Sets up the running engine's ad networks and clock as the command line asks.
+    void applyToEngine() const;
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
+#include "app/StoreProblem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -28,8 +29,10 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     const auto startScene = startSceneIndex(commandLine, err);
     if (!startScene) return badInput;
     const auto script = loadScript(commandLine, err);
-    if (!script || !openStore(commandLine, err)) return badInput;
+    if (!script) return badInput;
+    if (const auto problem = openStore(commandLine, err)) return *problem;
     if (commandLine.seed) engine::Random::seed(*commandLine.seed);
+    commandLine.applyToEngine();
     int status = done;
     if (commandLine.wantsBot()) {
         status = bot_->play(engine, commandLine, out, err);
@@ -59,13 +62,13 @@ bool HeadlessRunner::checkFlags(const CommandLine& commandLine, std::ostream& er
     return true;
 }
 
-bool HeadlessRunner::openStore(const CommandLine& commandLine, std::ostream& err) {
+std::optional<int> HeadlessRunner::openStore(const CommandLine& commandLine, std::ostream& err) {
     try {
-        engine::PlayerPrefs::openFile(commandLine.storeLocation());
-        return true;
+        engine::PlayerPrefs::openFile(commandLine.storeLocation(), {commandLine.prefsPlace()});
+        return std::nullopt;
     } catch (const engine::PrefsError& error) {
         err << "flightgame: " << error.what() << '\n';
-        return false;
+        return storeProblemStatus(error);
     }
 }
 

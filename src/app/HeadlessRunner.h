@@ -24,13 +24,15 @@ public:
 
     // Plays the start scene (--scene, or build index 0): the script, then --seconds
     // game seconds; with neither, until the game quits. Returns the exit status:
-    // 0 done, 1 an expectation failed, 2 a bad scene, script, store or flag.
+    // 0 done, 1 an expectation failed or the store cannot be used, 2 a bad scene,
+    // script or flag, or a file at --prefs that is not a store.
     // With --bot, --demo or --level the bot plays instead and its status is returned.
     // The bot reports to `out`; problems go to `err`.
     int run(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 
     // Also used by the window: the store of --prefs and the scene of --scene.
-    static bool openStore(const CommandLine& commandLine, std::ostream& err);
+    // nullopt once the store is open, else the exit status for it.
+    static std::optional<int> openStore(const CommandLine& commandLine, std::ostream& err);
     std::optional<int> startSceneIndex(const CommandLine& commandLine, std::ostream& err) const;
     // The script of --script (empty without one), or nullopt when it is unreadable or malformed.
     static std::optional<Script> loadScript(const CommandLine& commandLine, std::ostream& err);

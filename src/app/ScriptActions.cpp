@@ -91,9 +91,10 @@ Action setAxis(std::string name, float value) {
 }
 
 Action setPref(std::string key, PrefValue value) {
-    return [key = std::move(key), value = std::move(value)](const ScriptContext&) {
+    return [key = std::move(key), value = std::move(value)](const ScriptContext&) -> Found {
         value.storeAt(key);
-        return held;
+        if (engine::PlayerPrefs::isSaved(key)) return held;
+        return "it was not stored: " + engine::PlayerPrefs::unsavedReason().value_or("");
     };
 }
 
@@ -112,6 +113,8 @@ Action expectPref(std::string key, std::string value) {
     return [key = std::move(key), value = std::move(value)](const ScriptContext&) -> Found {
         const auto stored = storedEntry(key);
         if (!stored) return key + " is not stored";
+        if (!engine::PlayerPrefs::isSaved(key))
+            return key + " is " + stored->value + " in memory only: " + engine::PlayerPrefs::unsavedReason().value_or("");
         if (sameValue(storedValue(*stored), value)) return held;
         return key + " is " + stored->type + " " + stored->value;
     };

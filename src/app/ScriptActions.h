@@ -20,12 +20,14 @@ Action press(std::string path);
 Action setKey(engine::KeyCode key, bool down);
 Action setButton(std::string name, bool down);
 Action setAxis(std::string name, float value);
+// Fails when the file did not take the write (the game keeps it in memory).
 Action setPref(std::string key, PrefValue value);
 // The bot takes the controls of the open level scene until the level is decided: the
 // complete screen holds (the claim is the script's), a loss fails the command.
 Action fly();
 
-// A stored int or float is compared as a number, so "0.50" matches 0.5.
+// A stored int or float is compared as a number, so "0.50" matches 0.5. A value the
+// file did not take does not count: the next launch would not find it.
 Action expectPref(std::string key, std::string value);
 Action expectScene(std::string name);
 Action expectActive(std::string path);

@@ -3,6 +3,7 @@
 #include "app/ScriptActions.h"
 #include "app/RunLimits.h"
 #include "app/ScriptLine.h"
+#include "platform/prefs/PrefsKey.h"
 
 #include <map>
 
@@ -72,9 +73,16 @@ Action readAxis(ScriptLine& line) {
     return actions::setAxis(std::move(name), value);
 }
 
+// A key the store could not hold (or that would forge lines in a listing) is a typo.
+std::string prefKey(ScriptLine& line) {
+    std::string key = line.word("pref key");
+    if (const auto problem = engine::keyProblem(key)) throw Malformed(*problem);
+    return key;
+}
+
 Action readSet(ScriptLine& line) {
     if (const std::string what = line.word("pref"); what != "pref") throw Malformed("can only set pref, not " + what);
-    std::string key = line.word("pref key");
+    std::string key = prefKey(line);
     const std::string type = line.word("pref type");
     // A string is the rest of the line, blanks and all.
     const std::string text = type == "string" ? line.rest() : line.word("value");
@@ -92,7 +100,7 @@ Action readFly(ScriptLine& line) {
 }
 
 Action readExpectPref(ScriptLine& line) {
-    std::string key = line.word("pref key");
+    std::string key = prefKey(line);
     return actions::expectPref(std::move(key), line.rest());
 }
 

@@ -1,6 +1,8 @@
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
+#include "platform/adsdk/AdSdk.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -48,11 +50,19 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
         // The window comes first: the engine's systems pick up its size and context.
         engine::DesktopWindow window("flightgame", 1280, 720);
         engine::Engine engine(buildSettings);
+        // Privacy, More games and Rate open the player's browser; headless runs only log them.
+        engine::Application::setOpensBrowser(true);
         const HeadlessRunner scenes(buildSettings);
         const auto startScene = scenes.startSceneIndex(commandLine, err);
         const auto script = HeadlessRunner::loadScript(commandLine, err);
-        if (!startScene || !script || !HeadlessRunner::openStore(commandLine, err)) return badInput;
+        if (!startScene || !script) return badInput;
+        if (const auto problem = HeadlessRunner::openStore(commandLine, err)) return *problem;
         if (commandLine.seed) engine::Random::seed(*commandLine.seed);
+        commandLine.applyToEngine();
+        auto& ads = engine.system<engine::AdSdk>();
+        // A player closes full-screen ads; only a scripted run keeps in step with the SDK thread.
+        ads.screen().setClosesOnItsOwn(false);
+        ads.setLockstep(commandLine.script.has_value());
         engine.loadSceneNow(*startScene);
         if (commandLine.script) return playScript(window, engine, commandLine, *script, err);
         return window.run(engine, {commandLine.seconds, commandLine.screenshot}) ? done : failed;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/PrefsTool.h"
+#include "app/StoreProblem.h"
 #include "app/WindowRunner.h"
 #include "app/bot/FlightBot.h"
 #include "content/BuildSettings.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int done = 0;
-constexpr int storeUnusable = 1;
 constexpr int badCommandLine = 2;
 // Enough for several sessions of a player's log, small enough to forget about.
 constexpr std::uintmax_t logFileBytes = 4u << 20;
@@ -34,10 +34,11 @@ int runGame(const app::CommandLine& commandLine) {
 
 int runPrefs(const app::CommandLine& commandLine) {
     try {
-        return runPrefsTool(commandLine.prefsArgs, commandLine.storeLocation(), std::cout, std::cerr);
+        return runPrefsTool(commandLine.prefsArgs, commandLine.storeLocation(), commandLine.prefsPlace(), std::cout,
+                            std::cerr);
     } catch (const engine::PrefsError& error) {
         std::cerr << "flightgame: " << error.what() << '\n';
-        return storeUnusable;
+        return app::storeProblemStatus(error);
     }
 }
 

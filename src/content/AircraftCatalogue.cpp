@@ -1,5 +1,7 @@
 #include "content/AircraftCatalogue.h"
 
+#include <algorithm>
+
 using engine::Color;
 
 // One row per aircraft, in hangar order.
@@ -31,4 +33,11 @@ const std::vector<AircraftDesign>& aircraftCatalogue() {
          .shape = {12.f, 10.f, 2.6f, true, true}},
     };
     return catalogue;
+}
+
+float highestHitPoints() {
+    float highest = 0.f;
+    for (const AircraftDesign& design : aircraftCatalogue())
+        highest = std::max({highest, design.damage, design.upgrades.maxDamage});
+    return highest;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 
 #include <utility>
 
@@ -23,6 +24,6 @@ public:
     }
 
 private:
-    static inline engine::Ref<engine::Object> owner_;
+    static inline engine::Static<engine::Ref<engine::Object>> owner_;
     static inline Interface* target_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/math/SaturatingAdd.h"
 #include "platform/flight/AeroplaneAudio.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/physics/Rigidbody.h"
@@ -221,7 +222,7 @@ void GameManager::cashEarned(int number) {
     const int cash = PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0);
     if (number < 0 || number >= levelCount) return;
     if (const int* pay = entryAt(levelCash, number))
-        PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, cash + *pay);
+        PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, saturatingAdd(cash, *pay));
 }
 
 int GameManager::currentLevelCash() const {

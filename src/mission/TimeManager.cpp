@@ -5,6 +5,7 @@
 #include "game/StoredKeys.h"
 #include "game/gameEmpire.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/math/SaturatingAdd.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
@@ -93,7 +94,8 @@ int TimeManager::givingStars() const {
 }
 
 void TimeManager::updatePlayerCash(int cashEarnd) {
-    PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0) + cashEarnd);
+    PlayerPrefs::setInt(StoredKeys::PLAYER_CASH,
+                        saturatingAdd(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0), cashEarnd));
 }
 
 void TimeManager::timeDownSound() {

@@ -3,6 +3,7 @@
 #include "game/StoredKeys.h"
 #include "platform/core/Random.h"
 #include "platform/core/math/Mathf.h"
+#include "platform/core/math/SaturatingAdd.h"
 #include "platform/core/math/Quaternion.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/FloatText.h"
@@ -104,9 +105,9 @@ void FortuneWheelManager::GiveAwardByAngle() {
 }
 
 void FortuneWheelManager::RewardCoins(int awardCoins) {
-    CurrentCoinsAmount += awardCoins;
+    CurrentCoinsAmount = saturatingAdd(CurrentCoinsAmount, awardCoins);
     showDelta("+" + std::to_string(awardCoins));
-    PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, storedCash() + awardCoins);
+    PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, saturatingAdd(storedCash(), awardCoins));
     startCoroutine(UpdateCoinsAmount());
     setLabel(coinText, std::to_string(storedCash()));
     setLabel(youGot, std::to_string(awardCoins));

@@ -33,6 +33,16 @@ TEST(CommandLine, ReadsEveryGameFlag) {
     EXPECT_TRUE(parsed->wantsBot());
 }
 
+TEST(CommandLine, AdsAndDateSetTheNetworksAndTheCalendarDay) {
+    std::ostringstream err;
+    const auto parsed = CommandLine::parse({"--ads", "first:fill=0;video:result=skipped", "--date", "2024-02-29"}, err);
+    ASSERT_TRUE(parsed) << err.str();
+    EXPECT_EQ(parsed->ads.first.fillRate, 0.f);
+    EXPECT_EQ(parsed->ads.video.result, engine::ShowResult::Skipped);
+    EXPECT_EQ(parsed->ads.second.fillRate, 1.f);
+    EXPECT_EQ(parsed->date, engine::DateTime::fromDate(2024, 2, 29));
+}
+
 TEST(CommandLine, NoWordsPlaysTheGameWithAWindow) {
     std::ostringstream err;
     const auto parsed = CommandLine::parse({}, err);
@@ -105,6 +115,9 @@ TEST(CommandLine, ProblemsPrintTheUsage) {
         {{"--level", "two"}, "bad value for --level: two"},
         {{"--headless", "prefs", "list"}, "prefs takes no game flags"},
         {{"--bot", "--prefs", "x.db", "prefs", "list"}, "prefs takes no game flags"},
+        {{"--ads", "third:fill=1"}, "bad value for --ads: unknown network \"third\""},
+        {{"--date", "2026-02-30"}, "bad value for --date: 2026-02-30"},
+        {{"--date", "26-2-3"}, "bad value for --date: 26-2-3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

@@ -80,7 +80,8 @@ TEST_F(FlightgameProgram, HelpDescribesEveryFlagTheStoreAndTheExitStatuses) {
                              "  --prefs PATH ", "  --script FILE ", "  --screenshot FILE ", "  --bot ", "  --demo ",
                              "  --level N ", "  --help ", "  --version ", "  prefs list ", "  prefs get KEY ",
                              "  prefs set KEY int|float|string VALUE ", "  prefs reset ",
-                             "Usage: flightgame [OPTION]...", "$XDG_DATA_HOME/flightgame/prefs.db", "~/.local/share/flightgame/prefs.db",
+                             "Usage: flightgame [OPTION]...", "$XDG_DATA_HOME/flightgame/prefs.db",
+                             "~/.local/share/flightgame/prefs.db",
                              "Exit status:\n  0 ", "\n  1 ", "\n  2 "})
         EXPECT_THAT(result.out, HasSubstr(line));
 }
@@ -154,7 +155,8 @@ TEST_F(FlightgameProgram, OutOfRangeAndRepeatedInputsExitWith2) {
 
 // The menu logs its "ShowLevels==" line on its first frame; a damaged store is warned about.
 TEST_F(FlightgameProgram, TheLogGoesToItsFileAndOnlyProblemsToTheTerminalUnlessVerbose) {
-    std::ofstream(store) << "not a database";
+    // A database header on garbage: damaged, so moved aside with a warning (a text file would be refused).
+    std::ofstream(store) << std::string("SQLite format 3\0", 16) << std::string(2000, 'Z');
     const auto quiet = run({"--headless", "--prefs", store, "--scene", "startMenu", "--seconds", "1"});
     EXPECT_EQ(quiet.status, 0) << quiet.err;
     EXPECT_THAT(quiet.err, Not(HasSubstr("ShowLevels==")));

@@ -3,6 +3,8 @@
 
 #include "actors/DamageManager.h"
 
+#include "../platform/prefs/FaultyDisk.h"
+#include "../platform/prefs/ScratchFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -162,6 +164,20 @@ TEST_F(ScriptRun, SetPrefWritesTheStore) {
     EXPECT_EQ(engine::PlayerPrefs::getInt("PLAYER_CASH"), -5);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::getFloat("Jetspeed"), 2.5f);
     EXPECT_EQ(engine::PlayerPrefs::getString("playerName"), "Ace  Pilot");
+}
+
+// What the next launch would not find does not count as stored.
+TEST_F(ScriptRun, AWriteTheFileDoesNotTakeFailsSetPrefAndExpectPref) {
+    const ScratchFolder folder;
+    FaultyDisk disk;
+    engine::PlayerPrefs::openFile(folder / "prefs.db");
+    disk.fail(fullDisk);
+    EXPECT_EQ(run("set pref PLAYER_CASH int 1700\n"),
+              "line 1: set pref PLAYER_CASH int 1700: it was not stored: database or disk is full");
+    EXPECT_EQ(run("expect pref PLAYER_CASH 1700\n"),
+              "line 1: expect pref PLAYER_CASH 1700: PLAYER_CASH is 1700 in memory only: database or disk is full");
+    disk.heal();
+    EXPECT_EQ(run("set pref level int 1\nexpect pref PLAYER_CASH 1700\n"), "");
 }
 
 TEST_F(ScriptRun, WaitCountsGameSecondsAndEndsWhileTheGameIsPaused) {

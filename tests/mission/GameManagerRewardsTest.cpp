@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 using namespace engine;
@@ -40,6 +41,16 @@ TEST_F(LevelRewards, ASecondCompletionOfTheSameLevelPaysNothingMore) {
     m.levelComplete();
     m.levelComplete();
     EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH), 1700);
+}
+
+TEST_F(LevelRewards, ALevelPaidIntoCashAtTheLimitLeavesItAtTheLimit) {
+    PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, INT_MAX - 100);
+    auto& m = build(3);
+    frames(1);
+    m.levelComplete();
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH), INT_MAX);
+    frames(70);
+    EXPECT_EQ(m.totalCoin->text, std::to_string(INT_MAX));
 }
 
 TEST_F(LevelRewards, CompletionStoresTheCashAndCountsBothCountersUpFromZero) {

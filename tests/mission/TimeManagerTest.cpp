@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 
 using namespace engine;
@@ -134,10 +136,13 @@ TEST_F(Countdown, ALaterCountdownRemovesItselfWhileTheFirstLives) {
     EXPECT_EQ(TimeManager::instance, &third) << "the unloaded scene's countdown is not live";
 }
 
-TEST(CountdownCash, UpdatePlayerCashAddsToTheStoredCash) {
+TEST(CountdownCash, UpdatePlayerCashAddsToTheStoredCashAndStopsAtTheLimit) {
     PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, 250);
     TimeManager::updatePlayerCash(100);
     EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH), 350);
+    PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, INT_MAX - 50);
+    TimeManager::updatePlayerCash(100);
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH), INT_MAX);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
 
 using namespace engine;
@@ -152,6 +153,14 @@ TEST_F(FortuneWheelTest, RestAnglesPayTheirPrizeEntries) {
     wheel->_startAngle = 45.f;
     wheel->GiveAwardByAngle();
     EXPECT_EQ(cash(), wheel->allRewards[0]);
+}
+
+TEST_F(FortuneWheelTest, APrizeWonAtTheCashLimitLeavesItAtTheLimit) {
+    open(INT_MAX - 100);
+    wheel->RewardCoins(1200);
+    EXPECT_EQ(cash(), INT_MAX);
+    EXPECT_EQ(wheel->CurrentCoinsAmount, INT_MAX);
+    EXPECT_EQ(wheel->coinText->text, std::to_string(INT_MAX));
 }
 
 TEST_F(FortuneWheelTest, EachSectorIsPickedOneTimeInTwelve) {

@@ -2,14 +2,17 @@
 
 #include "app/ObjectPath.h"
 #include "app/bot/LevelControls.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/flight/FlightAutopilot.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace app {
@@ -17,6 +20,8 @@ namespace app {
 namespace {
 
 using engine::FlightAutopilot;
+
+int storedCash() { return engine::PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0); }
 
 bool shown(std::string_view path) {
     const engine::GameObject* object = findObjectAtPath(path);
@@ -70,6 +75,7 @@ void BotPilot::fly() {
         gunner_.release();
         return;
     }
+    cashBeforeCompletion_ = storedCash();
     FlightAutopilot* pilot = autopilot();
     // Between the last objective and the complete screen nothing is left to fly to.
     if (const auto objective = Objective::current(); pilot && objective) steerTowards(*pilot, *objective);
@@ -104,6 +110,7 @@ void BotPilot::claim() {
 bool BotPilot::completeScreenShown() {
     if (!shown(LevelControls::completeMenu)) return false;
     flightSeconds_ = engine::Time::time() - okPressedAt_;
+    cashAtCompletion_ = storedCash();
     say("level complete");
     phase_ = Phase::Claiming;
     if (!claimsReward) outcome_ = Outcome::Won;
@@ -127,6 +134,11 @@ bool BotPilot::lossScreenShown() {
     return false;
 }
 
+std::optional<int> BotPilot::cashGainedAtCompletion() const {
+    if (!cashAtCompletion_) return std::nullopt;
+    return int(std::int64_t(*cashAtCompletion_) - cashBeforeCompletion_);
+}
+
 FlightAutopilot* BotPilot::autopilot() {
     // Only the aircraft standing on its spawn point is active.
     auto* aircraft = engine::findObjectOfType<engine::AeroplaneController>();
@@ -137,7 +149,8 @@ FlightAutopilot* BotPilot::autopilot() {
 }
 
 void BotPilot::say(std::string_view line) const {
-    if (narration) *narration << "  " << line << '\n';
+    // Flushed, so whoever watches a run sees each step as it happens.
+    if (narration) *narration << "  " << line << std::endl;
 }
 
 } // namespace app

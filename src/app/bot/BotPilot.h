@@ -35,6 +35,9 @@ public:
     std::optional<float> flightSeconds() const { return flightSeconds_; }
     // Why the level was lost: the screen that said so.
     const std::string& lossReason() const { return lossReason_; }
+    // What the stored cash gained when the level completed, measured across that
+    // frame alone, so a write from another program earlier in the flight does not count.
+    std::optional<int> cashGainedAtCompletion() const;
 
     void update() override;
 
@@ -58,6 +61,8 @@ private:
     std::optional<float> flightSeconds_;
     std::string lossReason_;
     std::string objectiveName_;
+    int cashBeforeCompletion_ = 0;
+    std::optional<int> cashAtCompletion_;
     BotGunner gunner_;
 };
 

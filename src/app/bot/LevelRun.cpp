@@ -7,7 +7,6 @@
 #include "content/LevelDesigns.h"
 #include "mission/GameManager.h"
 #include "mission/PlayerPositionManager.h"
-#include "game/StoredKeys.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/Vehicle.h"
@@ -23,8 +22,6 @@ using engine::PlayerPrefs;
 constexpr int won = 0;
 constexpr int lost = 1;
 
-int storedCash() { return PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0); }
-
 std::ostream& seconds(std::ostream& out, float value) { return out << std::fixed << std::setprecision(1) << value; }
 
 } // namespace
@@ -33,14 +30,13 @@ int LevelRun::play(std::ostream& out) {
     const LevelDesign& design = levelDesigns()[size_t(levelIndex_)];
     out << "level " << levelIndex_ << " \"" << design.title << "\": " << design.objective << '\n';
     chooseStarterAircraft();
-    const int cashBefore = storedCash();
     openLevelScene();
     const engine::Ref<BotPilot> pilot = BotFlight(engine_, frameSeconds_).fly(true, &out);
     if (!pilot || pilot->outcome() == BotPilot::Outcome::Playing) {
         out << "level " << levelIndex_ << " undecided after its time limit\n";
         return lost;
     }
-    if (pilot->outcome() == BotPilot::Outcome::Won) return reportWin(*pilot, cashBefore, out);
+    if (pilot->outcome() == BotPilot::Outcome::Won) return reportWin(*pilot, out);
     seconds(out << "level " << levelIndex_ << " lost (" << pilot->lossReason() << ") after ", pilot->flightSeconds().value_or(0.f))
         << " s\n";
     return lost;
@@ -63,15 +59,19 @@ void LevelRun::openLevelScene() {
     engine_.loadSceneNow(engine::SceneManager::buildIndexOf(LevelControls::scene));
 }
 
-// Won counts only once the store holds the level's cash.
-int LevelRun::reportWin(const BotPilot& pilot, int cashBefore, std::ostream& out) const {
+// Won counts only once the store file holds the level's cash.
+int LevelRun::reportWin(const BotPilot& pilot, std::ostream& out) const {
     const my::GameManager* manager = my::GameManager::instance.get();
     const int levelCash = manager ? manager->levelCash.at(size_t(levelIndex_)) : 0;
     const int stars = manager ? PlayerPrefs::getInt(manager->levelNames.at(size_t(levelIndex_)), 0) : 0;
+    const int gained = pilot.cashGainedAtCompletion().value_or(0);
     seconds(out << "level " << levelIndex_ << " won in ", pilot.flightSeconds().value_or(0.f))
-        << " s (game time), " << stars << " star" << (stars == 1 ? "" : "s") << ", cash +" << storedCash() - cashBefore
-        << '\n';
-    if (storedCash() - cashBefore == levelCash) return won;
+        << " s (game time), " << stars << " star" << (stars == 1 ? "" : "s") << ", cash +" << gained << '\n';
+    if (const auto reason = PlayerPrefs::unsavedReason()) {
+        out << "level " << levelIndex_ << ": the store file did not take the progress: " << *reason << '\n';
+        return lost;
+    }
+    if (gained == levelCash) return won;
     out << "level " << levelIndex_ << ": the store should have gained " << levelCash << '\n';
     return lost;
 }

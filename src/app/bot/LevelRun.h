@@ -18,14 +18,14 @@ public:
     LevelRun(engine::Engine& engine, int levelIndex, float frameSeconds)
         : engine_(engine), levelIndex_(levelIndex), frameSeconds_(frameSeconds) {}
 
-    // 0 when won, claimed and paid into the store, else 1; what happened goes to `out`.
+    // 0 when won, claimed and paid into the store file, else 1; what happened goes to `out`.
     int play(std::ostream& out);
     // What the hangar's play control hands over for the starter, its stats seeded on first use.
     static void chooseStarterAircraft();
 
 private:
     void openLevelScene();
-    int reportWin(const BotPilot& pilot, int cashBefore, std::ostream& out) const;
+    int reportWin(const BotPilot& pilot, std::ostream& out) const;
 
     engine::Engine& engine_;
     int levelIndex_;

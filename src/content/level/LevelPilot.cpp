@@ -9,6 +9,7 @@
 #include "actors/PlayerManager.h"
 #include "actors/Plane_Player.h"
 #include "actors/healthManager.h"
+#include "content/AircraftCatalogue.h"
 #include "content/art/Pictures.h"
 #include "content/level/LevelWeapons.h"
 #include "content/level/LevelWrecks.h"
@@ -17,6 +18,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Slider.h"
+
+#include <cmath>
 
 using namespace engine;
 
@@ -51,7 +54,8 @@ void hitPoints(GameObject& aircraft, Slider* health) {
     damage.Effect = LevelWrecks::aircraftWreck(aircraft.getComponent<MeshRenderer>()->mesh);
     damage.OnFireParticle = LevelWrecks::fireEffect(aircraft);
     aircraft.addComponent<healthManager>().healthSlider = health;
-    aircraft.addComponent<FlightOnHit>();
+    // One touch of the scenery ends the flight, whatever the hangar's upgrades.
+    aircraft.addComponent<FlightOnHit>().Damage = int(std::ceil(highestHitPoints()));
     aircraft.addComponent<PlayerDead>();
 }
 

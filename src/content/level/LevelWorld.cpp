@@ -22,6 +22,9 @@ using namespace engine;
 namespace {
 
 constexpr float runwayTop = 0.6f;  // metres above the flat airfield ground
+constexpr float apronTop = 0.15f;  // the paved ground round a runway, just over the grass
+constexpr float apronMargin = 60.f;  // metres of it beside and beyond the runway, short of the hangars
+constexpr float seaLevel = -12.f;  // below the lowest farmland, so the sea shows only past the world's edge
 
 MaterialPtr material(const std::string& name, Color color = Color::white()) {
     auto made = std::make_shared<Material>();
@@ -71,7 +74,29 @@ void terrain(Transform& world) {
                                                           std::move(heights));
 }
 
-// A runway with a hangar row and a tower to its east.
+// An aircraft that rolls off the runway while taxiing is on the airport, not in the scenery.
+void apron(Transform& field, const WorldLayout::Runway& runway) {
+    const float width = runway.width + 2.f * apronMargin, length = runway.length + 2.f * apronMargin;
+    auto& paving = scenery("Apron", field, Mesh::plane(width, length), material("apron", Color::rgb8(112, 118, 104)),
+                           runway.centre + Vector3{0.f, apronTop, 0.f});
+    paving.tag = "Airport";
+    paving.getComponent<MeshRenderer>()->castShadows = false;
+    auto& slab = paving.addComponent<BoxCollider>();
+    slab.setSize({width, 1.f, length});
+    slab.setCenter({0.f, -0.5f, 0.f});
+}
+
+// The sea round the land: flying past the hills into it ends the flight like the ground does.
+void sea(Transform& world) {
+    constexpr float span = WorldLayout::worldHalfSize * 8.f;
+    auto& water = scenery("Sea", world, Mesh::plane(span, span), material("sea", Color::rgb8(38, 84, 128)),
+                          {0.f, seaLevel, 0.f});
+    water.tag = "Scene";
+    water.getComponent<MeshRenderer>()->castShadows = false;
+    water.addComponent<GroundCollider>();
+}
+
+// A runway with its apron, a hangar row and a tower to its east.
 void airfield(Transform& world, const std::string& name, const WorldLayout::Runway& runway) {
     auto& field = GameObject::create(name, &world);
     field.transform().setPosition(runway.centre);
@@ -83,6 +108,7 @@ void airfield(Transform& world, const std::string& name, const WorldLayout::Runw
     auto& slab = strip.addComponent<BoxCollider>();
     slab.setSize({runway.width, 1.f, runway.length});
     slab.setCenter({0.f, -0.5f, 0.f});
+    apron(field.transform(), runway);
     auto hangar = BuildingMesh::hangar();
     auto walls = material("building");
     for (int i = 0; i < 3; ++i) {
@@ -126,6 +152,7 @@ void build() {
     skyAndSun();
     auto& world = GameObject::create("World");
     terrain(world.transform());
+    sea(world.transform());
     airfield(world.transform(), "HomeField", WorldLayout::homeField);
     airfield(world.transform(), "RidgeField", WorldLayout::ridgeField);
     trees(world.transform());

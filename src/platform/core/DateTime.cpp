@@ -13,7 +13,35 @@ std::optional<DateTime>& fakeNow() {
     static std::optional<DateTime> fake;
     return fake;
 }
-[[maybe_unused]] const bool registered = Statics::onReset([] { fakeNow().reset(); });
+int64_t& clockShift() {
+    static int64_t seconds = 0;
+    return seconds;
+}
+[[maybe_unused]] const bool registered = Statics::onReset([] {
+    fakeNow().reset();
+    clockShift() = 0;
+});
+
+int64_t realUnixSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leapYear(year) ? 29 : days[month - 1];
+}
+
+std::optional<int> digits(std::string_view text) {
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
 
 // Days from 1970-01-01 to a civil date (proleptic Gregorian).
 int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
@@ -28,9 +56,22 @@ int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
 
 DateTime DateTime::now() {
     if (fakeNow()) return *fakeNow();
-    return fromUnixSeconds(std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count());
+    return fromUnixSeconds(realUnixSeconds() + clockShift());
+}
+
+std::optional<DateTime> DateTime::parseDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const auto year = digits(text.substr(0, 4));
+    const auto month = digits(text.substr(5, 2));
+    const auto day = digits(text.substr(8, 2));
+    if (!year || !month || !day || *year < 1970 || *month < 1 || *month > 12) return std::nullopt;
+    if (*day < 1 || *day > daysInMonth(*year, *month)) return std::nullopt;
+    return fromDate(*year, *month, *day);
+}
+
+void DateTime::setToday(const DateTime& day) {
+    const DateTime real = fromUnixSeconds(realUnixSeconds());
+    clockShift() = fromDate(day.year, day.month, day.day).unixSeconds() - fromDate(real.year, real.month, real.day).unixSeconds();
 }
 
 DateTime DateTime::fromUnixSeconds(int64_t seconds) {

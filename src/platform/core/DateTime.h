@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,7 +21,12 @@ struct DateTime {
     // "YYYY-MM-DD"
     std::string dateText() const;
 
+    // A strict "YYYY-MM-DD" of a real calendar day, or nullopt.
+    static std::optional<DateTime> parseDate(std::string_view text);
+
     static void setFakeNow(std::optional<DateTime> fake);
+    // The clock runs on from today's time of day, but on this calendar day.
+    static void setToday(const DateTime& day);
 
     friend bool operator==(const DateTime&, const DateTime&) = default;
     friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.unixSeconds() <=> b.unixSeconds(); }

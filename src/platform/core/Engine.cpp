@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Gui.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ void Engine::forEachLiveBehaviour(Hook hook) {
 
 void Engine::tick(float realSeconds) {
     Time::beginFrame(realSeconds);
+    PlayerPrefs::reloadIfChangedElsewhere();
     forEachSystem([](EngineSystem& s) { s.beginFrame(); });
     forEachSystem([](EngineSystem& s) { s.processInput(); });
     runFixedSteps();

@@ -41,9 +41,16 @@ bool PlayerPrefs::hasKey(std::string_view key) { return store().contains(key); }
 void PlayerPrefs::deleteKey(std::string_view key) { store().erase(key); }
 void PlayerPrefs::deleteAll() { store().clear(); }
 void PlayerPrefs::save() { store().flush(); }
+std::optional<std::string> PlayerPrefs::unsavedReason() { return store().unsavedReason(); }
+bool PlayerPrefs::isSaved(std::string_view key) { return store().isSaved(key); }
+void PlayerPrefs::reloadIfChangedElsewhere() { store().reloadIfChangedElsewhere(); }
 
-void PlayerPrefs::openFile(const std::filesystem::path& path) { current() = PrefsStore::openFile(path); }
+void PlayerPrefs::openFile(const std::filesystem::path& path, PrefsOpening how) {
+    current() = PrefsStore::openFile(path, how);
+}
+
 void PlayerPrefs::openInMemory() { current() = PrefsStore::inMemory(); }
+std::optional<std::filesystem::path> PlayerPrefs::keptAs() { return store().keptAs(); }
 
 std::filesystem::path PlayerPrefs::defaultPath() {
     const auto folder = userFolder("XDG_DATA_HOME", ".local/share");

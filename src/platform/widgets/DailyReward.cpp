@@ -1,6 +1,7 @@
 #include "platform/widgets/DailyReward.h"
 
 #include "platform/core/DateTime.h"
+#include "platform/core/math/SaturatingAdd.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -37,7 +38,7 @@ int DailyReward::prizeIndex() const {
 bool DailyReward::claim() {
     if (!canClaim()) return false;
     const int index = prizeIndex();
-    PlayerPrefs::setInt(currencyKey, PlayerPrefs::getInt(currencyKey, 0) + prizes[size_t(index)]);
+    PlayerPrefs::setInt(currencyKey, saturatingAdd(PlayerPrefs::getInt(currencyKey, 0), prizes[size_t(index)]));
     PlayerPrefs::setInt(lastPrizeKey, index);
     PlayerPrefs::setInt(lastDayKey, today());
     refresh();

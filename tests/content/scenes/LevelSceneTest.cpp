@@ -1,3 +1,5 @@
+#include "LevelSceneFixture.h"
+
 #include "actors/FlightView.h"
 #include "content/AircraftCatalogue.h"
 #include "content/BuildSettings.h"
@@ -28,33 +30,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int levelSceneIndex = 6;
-
-class LevelSceneTest : public testing::Test {
-protected:
-    // Loads the level scene for a level and runs past the aircraft's placement.
-    void play(int level) {
-        PlayerPositionManager::currentLevel = level;
-        engine.loadSceneNow(levelSceneIndex);
-        engine.runGameSeconds(0.5f);
-    }
-    // Active or not, under an active root.
-    static GameObject& object(const std::string& path) {
-        size_t slash = path.find('/');
-        GameObject* root = GameObject::find(path.substr(0, slash));
-        Transform* found = root && slash != std::string::npos ? root->transform().find(path.substr(slash + 1))
-                                                              : (root ? &root->transform() : nullptr);
-        if (!found) throw std::runtime_error("no object " + path);
-        return found->gameObject();
-    }
-    void press(const std::string& path) {
-        ASSERT_TRUE(engine.system<EventSystem>().press(object(path))) << path;
-        engine.runFrames(3);
-    }
-    static GameObject* aircraft() { return TruckSwitchManager::instance->currentTruck.get(); }
-
-    Engine engine{content::buildSettings()};
-};
+using LevelSceneTest = LevelSceneFixture;
 
 TEST_F(LevelSceneTest, EachLevelKeepsOnlyItsPropsAndStartsOnItsSpawnPoint) {
     const auto& levels = levelDesigns();

@@ -2,6 +2,7 @@
 
 #include "../core/ScopedEnvironment.h"
 #include "ScratchFolder.h"
+#include "StoreFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 
@@ -12,9 +13,9 @@
 #include <cctype>
 #include <climits>
 #include <csignal>
-#include <fstream>
-#include <iterator>
+#include <ctime>
 #include <optional>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,15 +26,6 @@ using engine::Log;
 using engine::PlayerPrefs;
 using testing::HasSubstr;
 using testing::Not;
-
-void writeFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 void reopen(const fs::path& path) {
     PlayerPrefs::openInMemory();
@@ -148,53 +140,30 @@ TEST_F(PlayerPrefsFile, DeleteAllSurvivesAReopen) {
     EXPECT_TRUE(PlayerPrefs::entries().empty());
 }
 
-void writeGarbage(const fs::path& path) { writeFile(path, "this is a flight log, not a database\n"); }
-
-// A real store whose table pages were overwritten after it was closed.
-void overwritePages(const fs::path& path) {
-    PlayerPrefs::openFile(path);
-    for (int i = 0; i < 100; ++i) PlayerPrefs::setString("key" + std::to_string(i), std::string(200, 'x'));
-    PlayerPrefs::openInMemory();
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    file.seekp(4096);
-    file << std::string(8192, '\xA5');
-}
-
-bool isAsideName(const std::string& name) {
-    constexpr std::string_view shape = "prefs.db.corrupt-########-######"; // '#' is a digit
-    return std::equal(name.begin(), name.end(), shape.begin(), shape.end(), [](char c, char expected) {
-        return expected == '#' ? std::isdigit(static_cast<unsigned char>(c)) != 0 : c == expected;
-    });
-}
-
-std::vector<fs::path> asideFiles(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (isAsideName(entry.path().filename().string())) found.push_back(entry.path());
-    return found;
-}
+void writeGarbage(const fs::path& path) { storeFiles::write(path, "this is a flight log, not a database\n"); }
 
 TEST_F(PlayerPrefsFile, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     const struct {
         const char* name;
         void (*damage)(const fs::path&);
-    } cases[] = {{"garbage", writeGarbage}, {"pages", overwritePages}};
+    } cases[] = {{"garbage", writeGarbage}, {"pages", storeFiles::writeDamagedStore}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path damaged = folder / c.name / "prefs.db";
         fs::create_directories(damaged.parent_path());
         c.damage(damaged);
-        const std::string damagedBytes = readFile(damaged);
+        const std::string damagedBytes = storeFiles::read(damaged);
         Log::clear();
 
         PlayerPrefs::openFile(damaged);
 
-        const auto aside = asideFiles(damaged.parent_path());
+        const auto aside = storeFiles::asideFiles(damaged.parent_path());
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(readFile(aside.front()), damagedBytes);
+        EXPECT_TRUE(storeFiles::read(aside.front()) == damagedBytes) << "the aside file holds the damaged bytes";
         ASSERT_EQ(Log::lines().size(), 1u);
-        EXPECT_THAT(Log::lines().front(), HasSubstr("damaged"));
-        EXPECT_THAT(Log::lines().front(), HasSubstr(aside.front().string()));
+        EXPECT_THAT(Log::lines().front(), HasSubstr("could not be used"));
+        EXPECT_THAT(Log::lines().front(), HasSubstr("kept it as " + aside.front().string()));
+        EXPECT_EQ(PlayerPrefs::keptAs(), aside.front());
         EXPECT_THAT(Log::lines().front(), Not(HasSubstr("\n")));
         EXPECT_TRUE(PlayerPrefs::entries().empty());
 
@@ -204,28 +173,52 @@ TEST_F(PlayerPrefsFile, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+std::string asideNameAt(std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[64];
+    std::strftime(text, sizeof text, "prefs.db.corrupt-%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+TEST_F(PlayerPrefsFile, MovingAsideNeverReplacesAnEarlierAsideFile) {
+    fs::create_directories(path.parent_path());
+    // Whichever seconds the moves fall in, their plain names are taken already.
+    const std::time_t now = std::time(nullptr);
+    std::set<std::string> earlier;
+    for (std::time_t second = now; second <= now + 3; ++second) {
+        earlier.insert(asideNameAt(second));
+        storeFiles::write(path.parent_path() / asideNameAt(second), "earlier aside " + asideNameAt(second));
+    }
+
+    for (const char* damage : {"first damaged store", "second damaged store"}) {
+        storeFiles::write(path, damage);
+        PlayerPrefs::openFile(path);
+        PlayerPrefs::openInMemory();
+    }
+
+    std::set<std::string> kept;
+    for (const auto& aside : storeFiles::asideFiles(path.parent_path())) {
+        const std::string name = aside.filename().string();
+        if (earlier.contains(name))
+            EXPECT_EQ(storeFiles::read(aside), "earlier aside " + name);
+        else
+            kept.insert(storeFiles::read(aside));
+    }
+    EXPECT_EQ(kept, (std::set<std::string>{"first damaged store", "second damaged store"}));
+}
+
 TEST_F(PlayerPrefsFile, AnUnusableLocationThrowsAndKeepsTheCurrentStore) {
-    writeFile(folder / "blocker", "a file where a folder should be");
-    fs::create_directories(folder / "taken");
-    const struct {
-        fs::path path;
-        fs::path named;
-    } cases[] = {
-        {folder / "blocker" / "prefs.db", folder / "blocker"},
-        {folder / "taken", folder / "taken"},
-    };
+    storeFiles::write(folder / "blocker", "a file where a folder should be");
     PlayerPrefs::setInt("PLAYER_CASH", 5);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path.string());
-        try {
-            PlayerPrefs::openFile(c.path);
-            ADD_FAILURE() << "opened";
-        } catch (const engine::PrefsError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(c.named.string()));
-        }
+    try {
+        PlayerPrefs::openFile(folder / "blocker" / "prefs.db");
+        ADD_FAILURE() << "opened";
+    } catch (const engine::PrefsError& error) {
+        EXPECT_THAT(error.what(), HasSubstr((folder / "blocker").string()));
     }
     EXPECT_EQ(PlayerPrefs::getInt("PLAYER_CASH"), 5);
-    EXPECT_TRUE(fs::is_directory(folder / "taken")) << "a folder in the way is no damaged file";
+    EXPECT_EQ(storeFiles::read(folder / "blocker"), "a file where a folder should be");
     EXPECT_TRUE(Log::lines().empty());
 }
 

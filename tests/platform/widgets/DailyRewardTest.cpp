@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace engine;
 
 namespace {
@@ -41,6 +43,13 @@ TEST_F(DailyRewardTest, OneClaimADayWalkingThroughThePrizesAndStartingAgainAfter
         EXPECT_EQ(reward->claim(), step.claimed) << "day " << step.day << " hour " << step.hour;
         EXPECT_EQ(cash(), step.cash) << "day " << step.day;
     }
+}
+
+TEST_F(DailyRewardTest, APrizeClaimedAtTheCashLimitLeavesItAtTheLimit) {
+    PlayerPrefs::setInt("PLAYER_CASH", INT_MAX - 10);
+    on(1);
+    EXPECT_TRUE(reward->claim());
+    EXPECT_EQ(cash(), INT_MAX);
 }
 
 TEST_F(DailyRewardTest, AMissedDayStartsAgainAtTheFirstPrize) {

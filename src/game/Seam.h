@@ -23,6 +23,9 @@ public:
         if (owner_) (target_->*operation)(std::forward<Args>(args)...);
     }
 
+    // The connected object, or null once it is gone.
+    static Interface* target() { return owner_ ? target_ : nullptr; }
+
 private:
     static inline engine::Static<engine::Ref<engine::Object>> owner_;
     static inline Interface* target_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
+#include "content/scenes/StoreNotice.h"
 #include "platform/adsdk/AdSdk.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -64,6 +65,7 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
         ads.screen().setClosesOnItsOwn(false);
         ads.setLockstep(commandLine.script.has_value());
         engine.loadSceneNow(*startScene);
+        if (const auto keptAs = engine::PlayerPrefs::keptAs()) content::showStoreNotice(*keptAs);
         if (commandLine.script) return playScript(window, engine, commandLine, *script, err);
         return window.run(engine, {commandLine.seconds, commandLine.screenshot}) ? done : failed;
     } catch (const std::exception& error) {

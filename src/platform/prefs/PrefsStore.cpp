@@ -99,6 +99,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const fs::path& path, PrefsOpen
     // moment then finds the fresh store, not the file this one is moving.
     const FolderLock lock(path.parent_path());
     try {
+        // Before SQLite may turn a stranger's file into a database.
         holdsDatabase(path);
         return open(path.string(), PrefsAccess::Write);
     } catch (const NotAStore& stranger) {

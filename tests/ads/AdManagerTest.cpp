@@ -168,11 +168,10 @@ TEST_F(Orchestrator, TheRateUsPanelOpensUntilThePlayerHasRated) {
 
 TEST_F(Orchestrator, ACopyThatComesLaterRemovesItselfAndTheFirstStays) {
     seconds(0.1f);
-    auto& copy = GameObject::create("AdManager copy").addComponent<AdManager>();
+    const Ref<AdManager> copy = &GameObject::create("AdManager copy").addComponent<AdManager>();
     seconds(0.1f);
-    EXPECT_EQ(GameObject::find("AdManager copy"), nullptr);
+    EXPECT_FALSE(copy);
     EXPECT_EQ(AdManager::Instance(), ads);
-    EXPECT_EQ(copy.destroyPending(), false);
 }
 
 // The asking screen hears how its video ended.

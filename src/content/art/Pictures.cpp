@@ -244,9 +244,12 @@ SpritePtr adPicture(int width, int height, Color hue, const std::string& name) {
             Color sky{hue.r * (0.45f + 0.55f * up), hue.g * (0.45f + 0.55f * up), hue.b * (0.5f + 0.5f * up), 1.f};
             const float sunX = aspect * 0.55f, sunY = 0.35f;
             if ((x - sunX) * (x - sunX) + (y - sunY) * (y - sunY) < 0.12f) sky = Color::rgb8(255, 214, 90);
-            const bool fuselage = std::abs(y + 0.05f - x * 0.12f) < 0.07f && std::abs(x) < 0.9f;
-            const bool wing = std::abs(x + 0.1f) < 0.18f && std::abs(y + 0.05f) < 0.5f - std::abs(x + 0.1f);
-            const bool tail = x < -0.7f && x > -0.9f && y > -0.05f && y < 0.3f;
+            // A jet seen from above, nose to the right: body, swept wings, tailplane.
+            const bool fuselage = (x / 0.95f) * (x / 0.95f) + (y / 0.11f) * (y / 0.11f) < 1.f;
+            const float wingSweep = x + 0.1f + std::abs(y) * 0.6f;
+            const bool wing = std::abs(y) < 0.62f && wingSweep > -0.12f && wingSweep < 0.12f;
+            const float tailSweep = x + 0.72f + std::abs(y) * 0.6f;
+            const bool tail = std::abs(y) < 0.26f && tailSweep > -0.07f && tailSweep < 0.07f;
             if (fuselage || wing || tail) sky = Color::rgb8(245, 245, 250);
             if (py < 3 || py >= height - 3 || px < 3 || px >= width - 3) sky = Color::rgb8(20, 20, 28);
             texture->setPixel(px, py, sky);

@@ -63,8 +63,11 @@ void AdScreen::showFullScreen(const std::string& name, float seconds, std::funct
     auto& image = picture.addComponent<Image>();
     image.sprite = art_.fullScreen;
     image.color = art_.fullScreen ? Color::white() : Color{0.1f, 0.1f, 0.15f, 1.f};
-    ad.countdown = &words(root, "Countdown", {}, {500.f, 320.f}, 26);
+    ad.countdown = &words(root, "Countdown", {}, {0.f, 0.f}, 26);
+    ad.countdown->rectTransform()->setRect({1.f, 1.f}, {-340.f, -50.f}, {480.f, 50.f});
     ad.countdown->alignment = TextAnchor::MiddleRight;
+    words(root, "Notice", "Advertisement", {0.f, 0.f}, 22).rectTransform()->setRect({0.f, 1.f}, {130.f, -30.f},
+                                                                                       {220.f, 40.f});
 
     auto& close = element(root, "Close", {1.f, 1.f}, {-50.f, -50.f}, {64.f, 64.f});
     close.addComponent<Image>().color = {0.f, 0.f, 0.f, 0.75f};

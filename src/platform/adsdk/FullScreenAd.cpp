@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Gui.h"
 #include "platform/ui/Text.h"
 
 #include <cmath>
@@ -22,6 +23,8 @@ void FullScreenAd::update() {
     if (countdown) countdown->text.clear();
     if (closeControl) closeControl->setActive(true);
 }
+
+void FullScreenAd::onGui(Gui& gui) { gui.coverAll(); }
 
 void FullScreenAd::close() {
     if (closing_) return;

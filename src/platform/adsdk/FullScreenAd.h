@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class Gui;
 class Text;
 
 // A full-screen ad on show: counts down on unscaled time (it also shows over a
@@ -25,6 +26,8 @@ public:
 
     void start() override;
     void update() override;
+    // Drawn over the canvases, the HUD would show through; the ad hides it.
+    void onGui(Gui& gui) override;
     void close();
 
 private:

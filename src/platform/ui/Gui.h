@@ -22,6 +22,8 @@ public:
     void drawTexture(Rect rect, const TexturePtr& texture);
     void drawSprite(Rect rect, const SpritePtr& sprite);
     void label(Rect rect, std::string text, int fontSize = 18);
+    // A full-screen overlay covers what was drawn so far this frame.
+    void coverAll() { commands_.clear(); }
 
     const std::vector<GuiCommand>& commands() const { return commands_; }
 

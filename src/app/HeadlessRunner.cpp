@@ -5,6 +5,7 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "app/StoreProblem.h"
+#include "content/scenes/OpenScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -37,7 +38,7 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     if (commandLine.wantsBot()) {
         status = bot_->play(engine, commandLine, out, err);
     } else {
-        engine.loadSceneNow(*startScene);
+        content::openScene(engine, *startScene);
         status = play(engine, commandLine, *script, err);
     }
     engine::PlayerPrefs::save();

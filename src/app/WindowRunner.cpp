@@ -1,6 +1,7 @@
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
+#include "content/scenes/OpenScene.h"
 #include "content/scenes/StoreNotice.h"
 #include "platform/adsdk/AdSdk.h"
 #include "platform/core/Application.h"
@@ -64,7 +65,7 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
         // A player closes full-screen ads; only a scripted run keeps in step with the SDK thread.
         ads.screen().setClosesOnItsOwn(false);
         ads.setLockstep(commandLine.script.has_value());
-        engine.loadSceneNow(*startScene);
+        content::openScene(engine, *startScene);
         if (const auto keptAs = engine::PlayerPrefs::keptAs()) content::showStoreNotice(*keptAs);
         if (commandLine.script) return playScript(window, engine, commandLine, *script, err);
         return window.run(engine, {commandLine.seconds, commandLine.screenshot}) ? done : failed;

@@ -93,6 +93,10 @@ void BotPilot::steerTowards(FlightAutopilot& pilot, const Objective& objective) 
 }
 
 void BotPilot::claim() {
+    if (shown(LevelControls::ratingPrompt)) {
+        if (press(LevelControls::rateLater)) say("rating prompt: later");
+        return;
+    }
     if (!press(LevelControls::claim)) return;
     say("reward claimed");
     phase_ = Phase::Claimed;

@@ -2,6 +2,7 @@
 
 #include "app/bot/ShooterControls.h"
 #include "app/bot/ShooterPilot.h"
+#include "content/scenes/OpenScene.h"
 #include "content/shooter/ShooterMissions.h"
 #include "game/StoredKeys.h"
 #include "platform/core/GameObject.h"
@@ -27,7 +28,7 @@ int ShooterRun::play(std::ostream& out) {
     out << "shooter mission " << levelNumber_ << " \"" << missions.at(size_t(levelNumber_ - 1)).place << "\" on "
         << difficultyNames.at(size_t(difficulty_)) << '\n';
     chooseMission();
-    engine_.loadSceneNow(engine::SceneManager::buildIndexOf(ShooterControls::scene));
+    content::openScene(engine_, engine::SceneManager::buildIndexOf(ShooterControls::scene));
     engine::Ref<ShooterPilot> pilot = &engine::GameObject::create("Bot").addComponent<ShooterPilot>();
     pilot->narration = &out;
     for (int frame = 0; frame < frameLimit && pilot && pilot->outcome() == ShooterPilot::Outcome::Playing &&

@@ -12,7 +12,7 @@ void ControlsSetting::Onhandle() { choose(false); }
 void ControlsSetting::PauseGame() { Time::setTimeScale(0.f); }
 
 void ControlsSetting::choose(bool buttons) {
-    if (buttonObject) buttonObject->setActive(buttons);
-    if (handleObject) handleObject->setActive(!buttons);
+    buttonObject->setActive(buttons);
+    handleObject->setActive(!buttons);
     Time::setTimeScale(1.f);
 }

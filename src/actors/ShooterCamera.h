@@ -11,7 +11,7 @@ class ShooterCamera : public engine::Behaviour {
 public:
     engine::Ref<SoldierController> soldier;
     engine::Vector3 pivotHeight{0.f, 1.6f, 0.f};
-    engine::Vector3 shoulder{0.85f, 0.3f, -3.3f};  // from the pivot, in the aim's axes
+    engine::Vector3 shoulder{1.15f, 0.35f, -3.6f};  // from the pivot, in the aim's axes
     float wallGap = 0.25f;
 
 protected:

@@ -5,7 +5,6 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "app/StoreProblem.h"
-#include "content/scenes/OpenScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -34,15 +33,27 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     if (const auto problem = openStore(commandLine, err)) return *problem;
     if (commandLine.seed) engine::Random::seed(*commandLine.seed);
     commandLine.applyToEngine();
+    if (commandLine.wantsBot() || *startScene != 0) buildPersistentObjects(engine, persistentObjects_);
     int status = done;
     if (commandLine.wantsBot()) {
         status = bot_->play(engine, commandLine, out, err);
     } else {
-        content::openScene(engine, *startScene);
+        engine.loadSceneNow(*startScene);
         status = play(engine, commandLine, *script, err);
     }
     engine::PlayerPrefs::save();
     return status;
+}
+
+void HeadlessRunner::buildPersistentObjects(engine::Engine& engine, const std::function<void()>& build) {
+    if (!build) return;
+    // As a scene builder would: every field is set before the objects wake.
+    engine.beginConstruction();
+    build();
+    engine.endConstruction();
+    // One frame, as in the first scene: each object wakes, starts and keeps itself for the run
+    // (the music only marks itself to stay on its first frame).
+    engine.runFrames(1);
 }
 
 bool HeadlessRunner::checkFlags(const CommandLine& commandLine, std::ostream& err) const {

@@ -5,7 +5,6 @@
 #include "app/bot/LevelControls.h"
 #include "content/AircraftCatalogue.h"
 #include "content/LevelDesigns.h"
-#include "content/scenes/OpenScene.h"
 #include "mission/GameManager.h"
 #include "mission/PlayerPositionManager.h"
 #include "mission/TruckSwitchManager.h"
@@ -61,7 +60,7 @@ void LevelRun::chooseAircraft(int aircraftIndex) {
 // As level selection does: the current level, then the level scene.
 void LevelRun::openLevelScene() {
     PlayerPositionManager::currentLevel = levelIndex_;
-    content::openScene(engine_, engine::SceneManager::buildIndexOf(LevelControls::scene));
+    engine_.loadSceneNow(engine::SceneManager::buildIndexOf(LevelControls::scene));
 }
 
 // What the level scene made of the hand-over: the aircraft it flies and that aircraft's flight model,

@@ -1,8 +1,8 @@
 #include "app/bot/ShooterRun.h"
 
 #include "app/bot/ShooterControls.h"
+#include "app/bot/ShooterFight.h"
 #include "app/bot/ShooterPilot.h"
-#include "content/scenes/OpenScene.h"
 #include "content/shooter/ShooterMissions.h"
 #include "game/StoredKeys.h"
 #include "platform/core/GameObject.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr int won = 0;
 constexpr int lost = 1;
 // Far beyond any mission's fight and its task timer.
-constexpr int frameLimit = 60 * 600;
+constexpr float secondsLimit = 600.f;
 constexpr std::array<const char*, 3> difficultyNames = {"easy", "medium", "hard"};
 } // namespace
 
@@ -28,13 +28,8 @@ int ShooterRun::play(std::ostream& out) {
     out << "shooter mission " << levelNumber_ << " \"" << missions.at(size_t(levelNumber_ - 1)).place << "\" on "
         << difficultyNames.at(size_t(difficulty_)) << '\n';
     chooseMission();
-    content::openScene(engine_, engine::SceneManager::buildIndexOf(ShooterControls::scene));
-    engine::Ref<ShooterPilot> pilot = &engine::GameObject::create("Bot").addComponent<ShooterPilot>();
-    pilot->narration = &out;
-    for (int frame = 0; frame < frameLimit && pilot && pilot->outcome() == ShooterPilot::Outcome::Playing &&
-                        !engine_.quitRequested();
-         ++frame)
-        engine_.tick(frameSeconds_);
+    engine_.loadSceneNow(engine::SceneManager::buildIndexOf(ShooterControls::scene));
+    const engine::Ref<ShooterPilot> pilot = ShooterFight(engine_, frameSeconds_).fight(secondsLimit, &out);
     if (!pilot || pilot->outcome() == ShooterPilot::Outcome::Playing) {
         out << "shooter mission " << levelNumber_ << " undecided\n";
         return lost;

@@ -265,14 +265,17 @@ GameObject& guard(GameObject& parent, Vector3 at, const std::vector<Vector3>& co
     return object;
 }
 
+// The task's object sits in a holder of its own: the counter switches the holder on, also
+// again once the task is done, and a picked-up or destroyed object must stay gone.
 GameObject& task(GameObject& parent, const ShooterMissions::Objective& objective, Vector3 centre) {
-    GameObject& object = objectFor(parent, objective);
+    auto& holder = GameObject::create("Task", &parent.transform());
+    GameObject& object = objectFor(holder, objective);
     object.transform().setPosition(centre + objective.at);
     if (objective.task == ShooterMissions::Task::Helicopter || objective.task == ShooterMissions::Task::Tank)
         object.transform().setRotation(Quaternion::euler(0.f, 180.f, 0.f));
     mark(object, taskMark);
-    object.setActive(false);
-    return object;
+    holder.setActive(false);
+    return holder;
 }
 
 } // namespace ShooterActors

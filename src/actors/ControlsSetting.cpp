@@ -11,6 +11,11 @@ void ControlsSetting::Onhandle() { choose(false); }
 // The level stands still while the panel is open.
 void ControlsSetting::PauseGame() { Time::setTimeScale(0.f); }
 
+void ControlsSetting::ClosePanel() {
+    gameObject().setActive(false);
+    Time::setTimeScale(1.f);
+}
+
 void ControlsSetting::choose(bool buttons) {
     if (buttonObject) buttonObject->setActive(buttons);
     if (handleObject) handleObject->setActive(!buttons);

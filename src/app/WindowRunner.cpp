@@ -47,7 +47,7 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
     if (!checkFlags(commandLine, err)) return badInput;
     try {
         // The window comes first: the engine's systems pick up its size and context.
-        engine::DesktopWindow window("flightgame", 1280, 720);
+        engine::DesktopWindow window("flightgame", commandLine.window.width, commandLine.window.height);
         engine::Engine engine(buildSettings);
         const HeadlessRunner scenes(buildSettings);
         const auto startScene = scenes.startSceneIndex(commandLine, err);

@@ -69,8 +69,8 @@ void BM_EngineTick(benchmark::State& state) {
 
 // The floor: the same objects and the same three virtual calls, nothing around them.
 // The engine's calls are real indirect calls, so the floor's must not be guessed
-// and inlined by the compiler either.
-[[gnu::optimize("no-devirtualize-speculatively")]] void BM_PlainVirtualLoop(benchmark::State& state) {
+// and inlined by the compiler either (bench/CMakeLists.txt turns that off for GCC).
+void BM_PlainVirtualLoop(benchmark::State& state) {
     Crowd crowd(int(state.range(0)));
     const std::uint64_t fixedBefore = crowd.fixedUpdates();
     for (auto _ : state) {
@@ -86,7 +86,7 @@ void BM_EngineTick(benchmark::State& state) {
 
 // Not a floor but the reason for the gap: the frame order needs one pass per
 // hook, every behaviour's fixedUpdate before any update, and so on.
-[[gnu::optimize("no-devirtualize-speculatively")]] void BM_PlainVirtualPassPerHook(benchmark::State& state) {
+void BM_PlainVirtualPassPerHook(benchmark::State& state) {
     Crowd crowd(int(state.range(0)));
     const std::uint64_t fixedBefore = crowd.fixedUpdates();
     for (auto _ : state) {

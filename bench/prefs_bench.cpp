@@ -35,6 +35,15 @@ void BM_PrefsWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsWrite);
 
+// What every frame pays to notice another program's writes (the prefs tool) when there are none.
+void BM_PrefsLookForOtherWriters(benchmark::State& state) {
+    const ScratchFolder folder;
+    openTypicalStore(folder);
+    for (auto _ : state) PlayerPrefs::reloadIfChangedElsewhere();
+    PlayerPrefs::openInMemory();
+}
+BENCHMARK(BM_PrefsLookForOtherWriters);
+
 // The floor for a committed write: the same upsert on the same settings, nothing around it.
 void BM_SqliteUpsert(benchmark::State& state) {
     const ScratchFolder folder;

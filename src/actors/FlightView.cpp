@@ -33,12 +33,32 @@ void FlightView::fixedUpdate() {
 
 void FlightView::follow(const Transform& target, float dt) {
     Transform& self = transform();
-    self.lookAt(target.position() + target.forward() * Offset.x, Vector3::up());
-    positionTargetUp = Vector3::lerp(positionTargetUp, -target.forward() + target.up() * Offset.y, dt * TurnSpeedMult);
+    const Vector3 ahead = target.forward() * (lookingBack_ ? -1.f : 1.f);
+    self.lookAt(target.position() + ahead * Offset.x, Vector3::up());
+    positionTargetUp = Vector3::lerp(positionTargetUp, wantedUp(target), dt * TurnSpeedMult);
     Vector3 wanted = target.position() + positionTargetUp * Offset.z;
     // Closes in faster the further behind it has fallen.
     float distance = Vector3::distance(wanted, self.position());
     self.setPosition(Vector3::lerp(self.position(), wanted, dt * distance * FollowSpeedMult));
+}
+
+Vector3 FlightView::wantedUp(const Transform& target) const {
+    return target.forward() * (lookingBack_ ? 1.f : -1.f) + target.up() * Offset.y;
+}
+
+void FlightView::LookBack(bool back) {
+    if (back == lookingBack_) return;
+    lookingBack_ = back;
+    // A swing through the aircraft would be a blur: the chase camera jumps to its new side.
+    if (Target) {
+        const Transform& target = Target->transform();
+        positionTargetUp = wantedUp(target);
+        transform().setPosition(target.position() + positionTargetUp * Offset.z);
+        transform().lookAt(target.position() - target.forward() * (back ? Offset.x : -Offset.x), Vector3::up());
+    }
+    const Quaternion facing = back ? Quaternion::euler(0.f, 180.f, 0.f) : Quaternion::identity();
+    for (const auto& entry : Cameras)
+        if (entry && entry.get() != &gameObject()) entry->transform().setLocalRotation(facing);
 }
 
 void FlightView::update() {

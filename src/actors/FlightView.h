@@ -20,6 +20,9 @@ public:
 
     void AddCamera(engine::GameObject& camera);
     void SwitchCameras();
+    // While held the chase camera swings round ahead of the aircraft looking back at it,
+    // and the other cameras of the set (the cockpit's) turn round on their mounts.
+    void LookBack(bool back);
 
     void awake() override;
     void start() override;
@@ -28,6 +31,9 @@ public:
 
 private:
     void follow(const engine::Transform& target, float dt);
+    engine::Vector3 wantedUp(const engine::Transform& target) const;
     bool anyCameraOn() const;
     void switchOnOwnCamera();
+
+    bool lookingBack_ = false;
 };

@@ -9,7 +9,7 @@ namespace engine {
 class WeaponController;
 }
 
-// The player's fire and switch buttons and the camera key.
+// The player's fire and switch buttons, the camera key and the look-back control.
 class PlayerController : public engine::Behaviour {
 public:
     engine::Ref<FlightSystem> flight;

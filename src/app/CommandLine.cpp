@@ -4,6 +4,7 @@
 #include "app/ParseNumber.h"
 #include "app/RunLimits.h"
 #include "content/LevelDesigns.h"
+#include "content/shooter/ShooterMissions.h"
 #include "platform/adsdk/AdSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -18,6 +19,8 @@
 namespace app {
 
 namespace {
+
+int shooterMissions() { return int(ShooterMissions::all().size()); }
 
 // Reads one flag into the command line: a switch gets an empty value. False when the value is not one.
 using ValueReader = std::function<bool(CommandLine&, const std::string&)>;
@@ -94,8 +97,13 @@ const std::vector<Flag>& flags() {
         {"--bot", "", "with --headless: the bot flies the level of --level", on(&CommandLine::bot)},
         {"--demo", "", "with --headless: the bot flies the levels in turn from the saved progress",
          on(&CommandLine::demo)},
-        {"--level", "N", "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) + " (default 0)",
-         number(&CommandLine::level, int(levelDesigns().size()) - 1)},
+        {"--level", "N",
+         "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) +
+             " (default 0); with --shooter the mission, 1 to " + std::to_string(shooterMissions()),
+         number(&CommandLine::level, std::max(int(levelDesigns().size()) - 1, shooterMissions()))},
+        {"--shooter", "", "with --headless --bot: the bot plays the shooter mission of --level", on(&CommandLine::shooter)},
+        {"--difficulty", "D", "the shooter's difficulty: 0 easy (default), 1 medium, 2 hard",
+         number(&CommandLine::difficulty, 2)},
         {"--ads", "SPEC",
          "how the simulated ad networks behave, e.g. \"first:fill=0.5,latency=2;second:fill=0;video:result=skipped\"",
          word(&CommandLine::adsSpec)},
@@ -177,6 +185,13 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         const std::string& value = args[++i];
         if (!flag->read(commandLine, value)) return rejected(err, "bad value for " + arg + ": " + value);
     }
+    // The shooter's missions count from 1, the flight levels from 0.
+    const int firstLevel = commandLine.shooter ? 1 : 0;
+    const int lastLevel = commandLine.shooter ? shooterMissions() : int(levelDesigns().size()) - 1;
+    if (commandLine.level && (*commandLine.level < firstLevel || *commandLine.level > lastLevel))
+        return rejected(err, "bad value for --level: " + std::to_string(*commandLine.level));
+    if (commandLine.difficulty && !commandLine.shooter) return rejected(err, "--difficulty belongs to --shooter");
+    if (commandLine.shooter && commandLine.demo) return rejected(err, "--shooter plays one mission, not --demo");
     if (commandLine.adsSpec) {
         auto parsed = AdsOption::parse(*commandLine.adsSpec);
         if (const auto* problem = std::get_if<std::string>(&parsed)) return rejected(err, "bad value for --ads: " + *problem);

@@ -6,6 +6,9 @@
 #include "app/bot/BotFlight.h"
 #include "app/bot/BotPilot.h"
 #include "app/bot/LevelControls.h"
+#include "app/bot/ShooterControls.h"
+#include "app/bot/ShooterFight.h"
+#include "app/bot/ShooterPilot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
@@ -105,6 +108,17 @@ Action fly() {
         const engine::Ref<BotPilot> pilot = BotFlight(context.engine, context.frameSeconds).fly(false, nullptr);
         if (!pilot || pilot->outcome() == BotPilot::Outcome::Playing) return std::string("the level was not decided in time");
         if (pilot->outcome() == BotPilot::Outcome::Lost) return "the level was lost: " + pilot->lossReason();
+        return held;
+    };
+}
+
+Action fight(float seconds) {
+    return [seconds](const ScriptContext& context) -> Found {
+        const std::string& scene = context.engine.activeScene().name();
+        if (scene != ShooterControls::scene) return "the active scene is " + scene + ", not the shooter's";
+        const engine::Ref<ShooterPilot> pilot = ShooterFight(context.engine, context.frameSeconds).fight(seconds, nullptr);
+        if (!pilot) return std::string("the scene took the bot away");
+        if (pilot->outcome() == ShooterPilot::Outcome::Lost) return std::string("the mission was lost");
         return held;
     };
 }

@@ -25,6 +25,8 @@ Action setPref(std::string key, PrefValue value);
 // The bot takes the controls of the open level scene until the level is decided: the
 // complete screen holds (the claim is the script's), a loss fails the command.
 Action fly();
+// The shooter bot plays the open mission for up to `seconds`; a lost mission fails.
+Action fight(float seconds);
 
 // A stored int or float is compared as a number, so "0.50" matches 0.5. A value the
 // file did not take does not count: the next launch would not find it.

@@ -99,6 +99,12 @@ Action readFly(ScriptLine& line) {
     return actions::fly();
 }
 
+Action readFight(ScriptLine& line) {
+    const float seconds = line.numberIn("seconds", 0.f, maxGameSeconds);
+    line.finish();
+    return actions::fight(seconds);
+}
+
 Action readExpectPref(ScriptLine& line) {
     std::string key = prefKey(line);
     return actions::expectPref(std::move(key), line.rest());
@@ -137,7 +143,7 @@ Action readExpect(ScriptLine& line) {
 
 const ReaderTable commands{
     {"wait", readWait}, {"frames", readFrames}, {"press", readPress}, {"key", readKey},
-    {"button", readButton}, {"axis", readAxis}, {"set", readSet}, {"fly", readFly},
+    {"button", readButton}, {"axis", readAxis}, {"set", readSet}, {"fly", readFly}, {"fight", readFight},
     {"expect", readExpect},
 };
 

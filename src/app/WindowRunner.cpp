@@ -1,7 +1,9 @@
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
+#include "content/scenes/StoreNotice.h"
 #include "platform/adsdk/AdSdk.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -49,6 +51,8 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
         // The window comes first: the engine's systems pick up its size and context.
         engine::DesktopWindow window("flightgame", commandLine.window.width, commandLine.window.height);
         engine::Engine engine(buildSettings);
+        // Privacy, More games and Rate open the player's browser; headless runs only log them.
+        engine::Application::setOpensBrowser(true);
         const HeadlessRunner scenes(buildSettings);
         const auto startScene = scenes.startSceneIndex(commandLine, err);
         const auto script = HeadlessRunner::loadScript(commandLine, err);
@@ -61,6 +65,7 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
         ads.screen().setClosesOnItsOwn(false);
         ads.setLockstep(commandLine.script.has_value());
         engine.loadSceneNow(*startScene);
+        if (const auto keptAs = engine::PlayerPrefs::keptAs()) content::showStoreNotice(*keptAs);
         if (commandLine.script) return playScript(window, engine, commandLine, *script, err);
         return window.run(engine, {commandLine.seconds, commandLine.screenshot}) ? done : failed;
     } catch (const std::exception& error) {

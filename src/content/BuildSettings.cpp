@@ -3,13 +3,9 @@
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/ProgressionScenes.h"
+#include "content/scenes/ShooterScene.h"
 
 namespace content {
-
-namespace {
-// The scene starts empty until its builder is written.
-void emptyScene() {}
-} // namespace
 
 engine::BuildSettings buildSettings() {
     return {
@@ -20,7 +16,7 @@ engine::BuildSettings buildSettings() {
         {"levelSelection", buildLevelSelectionScene},
         {"", nullptr},
         {"level", buildLevelScene},
-        {"shooter", emptyScene},
+        {"shooter", buildShooterScene},
     };
 }
 

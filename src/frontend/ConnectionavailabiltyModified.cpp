@@ -1,5 +1,6 @@
 #include "frontend/ConnectionavailabiltyModified.h"
 
+#include "game/Seam.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 
@@ -7,7 +8,10 @@ using namespace engine;
 
 Static<Ref<ConnectionavailabiltyModified>> ConnectionavailabiltyModified::share;
 
-void ConnectionavailabiltyModified::awake() { share = this; }
+void ConnectionavailabiltyModified::awake() {
+    share = this;
+    Seam<Connectivity>::connect(*this);
+}
 
 bool ConnectionavailabiltyModified::InternetConectionAvailable() const {
     return Application::internetReachability() != NetworkReachability::NotReachable;

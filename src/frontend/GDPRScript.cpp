@@ -1,6 +1,9 @@
 #include "frontend/GDPRScript.h"
 
 #include "game/StoredKeys.h"
+#include "platform/adsdk/AdSdk.h"
+#include "platform/adsdk/SecondNetworkSdk.h"
+#include "platform/adsdk/VideoNetworkSdk.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -23,6 +26,9 @@ void GDPRScript::AcceptGdprButton() { answer(1); }
 void GDPRScript::RejectGdprButton() { answer(0); }
 
 void GDPRScript::answer(int consent) {
+    AdSdk::current().video().setMetaData("gdpr", "consent", consent == 1 ? "true" : "false");
+    // The second network serves nothing until it has the answer.
+    AdSdk::current().second().setConsent(consent == 1);
     PlayerPrefs::setInt(StoredKeys::AdmobGdpr, consent);
     PlayerPrefs::setInt(StoredKeys::GDPRPenal, 1);
     // A crash right after the answer must not bring the screen back.

@@ -1,5 +1,6 @@
 #include "frontend/LoadingManager.h"
 
+#include "ads/AdManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -13,9 +14,25 @@ constexpr float heldBackProgress = 0.9f;
 constexpr float secondsShownAfterLoad = 5.f;
 } // namespace
 
+namespace {
+// While the screen loads, the rectangle stands in for the slot-1 banner.
+void swapBanners(bool toRectangle) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads || !ads->ShowAdsForTimeCheck()) return;
+    if (toRectangle) {
+        ads->ShowNetOneBannerRectangle();
+        ads->HideBanner();
+    } else {
+        ads->ShowBanner();
+        ads->HideNetOneBannerRectangle();
+    }
+}
+} // namespace
+
 void LoadingManager::awake() {
     Time::setTimeScale(1.f);
     startCoroutine(LoadingSequence());
+    swapBanners(true);
 }
 
 void LoadingManager::update() {
@@ -34,6 +51,7 @@ Sequence LoadingManager::LoadingSequence() {
             continue;
         }
         co_await seconds(secondsShownAfterLoad);
+        swapBanners(false);
         AsyOp->allowSceneActivation = true;
         co_await nextFrame();
     }

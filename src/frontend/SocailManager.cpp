@@ -1,5 +1,7 @@
 #include "frontend/SocailManager.h"
 
+#include "ads/AdBreak.h"
+#include "ads/AdManager.h"
 #include "game/SceneSwitches.h"
 #include "game/StoredKeys.h"
 #include "platform/core/Application.h"
@@ -17,7 +19,18 @@ void SocailManager::more(const std::string& link) { Application::openURL(link); 
 
 void SocailManager::privacy(const std::string& link) { Application::openURL(link); }
 
-void SocailManager::gotoLevel() { setShown(loading, true); }
+void SocailManager::gotoLevel() {
+    setShown(loading, true);
+    AdBreak::show(playSequence);
+}
+
+void SocailManager::rateUs() {
+    if (AdManager* ads = AdManager::Instance()) ads->rateUsButton();
+}
+
+void SocailManager::showSpinWheel() {
+    if (AdManager* ads = AdManager::Instance()) ads->showRewardWheel();
+}
 
 void SocailManager::getUserName() { PlayerPrefs::setString(StoredKeys::playerName, ""); }
 

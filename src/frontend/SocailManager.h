@@ -13,7 +13,11 @@ public:
 
     void more(const std::string& link);
     void privacy(const std::string& link);
+    static constexpr int playSequence = 0;
+
     void gotoLevel();
+    void rateUs();
+    void showSpinWheel();
     void getUserName();
     void exit();
     void yes();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 
 using namespace engine;
@@ -14,6 +15,9 @@ constexpr float loadedAndHeldBack = 0.9f;
 void laodingScene::awake() {
     Log::info("Code over Loading");
     Log::info("No error over");
+    // Home from the pause or time's-up screen comes here with the clock stopped; the next
+    // scene must not start frozen (the timed loading screen does the same).
+    Time::setTimeScale(1.f);
     startCoroutine(LoadScene());
 }
 

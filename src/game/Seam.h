@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Static.h"
 
 #include <utility>
 
@@ -22,7 +23,10 @@ public:
         if (owner_) (target_->*operation)(std::forward<Args>(args)...);
     }
 
+    // The connected object, or null once it is gone.
+    static Interface* target() { return owner_ ? target_ : nullptr; }
+
 private:
-    static inline engine::Ref<engine::Object> owner_;
+    static inline engine::Static<engine::Ref<engine::Object>> owner_;
     static inline Interface* target_ = nullptr;
 };

@@ -4,6 +4,8 @@
 
 #include "mission/CountUp.h"
 #include "game/ListEntry.h"
+#include "ads/AdBreak.h"
+#include "ads/AdManager.h"
 #include "game/SceneSwitches.h"
 #include "mission/PlayerPositionManager.h"
 #include "game/StoredKeys.h"
@@ -87,6 +89,7 @@ void GameManager::pauseGame() {
     AudioListener::setPause(true);
     Time::setTimeScale(0.f);
     setCountdownPaused(true);
+    AdBreak::show(pauseSequence);
 }
 
 void GameManager::resumeGame() {
@@ -113,6 +116,7 @@ void GameManager::levelFailed() {
         setShown(RevivePanel, true);
     } else {
         setShown(levelFailedMenu, true);
+        AdBreak::show(levelEndSequence);
     }
     setCountdownPaused(true);
     AudioListener::setPause(true);
@@ -246,6 +250,7 @@ void GameManager::unlockLevels(int number) {
     if (flag.empty()) return;
     PlayerPrefs::setInt(flag, 1);
     PlayerPrefs::setInt(StoredKeys::level, unlocked);
+    if (AdManager* ads = AdManager::Instance()) ads->rateUs();
 }
 
 void GameManager::showClaimButtons() {
@@ -256,6 +261,18 @@ void GameManager::claim() {
     showlevelCompleteButtons();
 
     PlayerPrefs::setInt(StoredKeys::tutorial, 1);
+}
+
+void GameManager::watchVideoForDoubleReward() {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    setLabel(videoNotice, "");
+    ads->ShowRewardedSequence(doubleRewardSequence, *this, [self = Ref<GameManager>(this)](RewardedResult result) {
+        if (!self) return;
+        if (result == RewardedResult::Finished) return self->claim2XReward();
+        setLabel(self->videoNotice, result == RewardedResult::NotShown ? "No video right now: try again in a moment"
+                                                                        : "Watch the video to the end to double it");
+    });
 }
 
 void GameManager::claim2XReward() {
@@ -288,6 +305,7 @@ void GameManager::useCamera(const Ref<Camera>& shown, const Ref<Camera>& hidden,
 
 void GameManager::buttonOn() {
     setShown(levelCompleteButtons, true);
+    AdBreak::show(levelEndSequence);
 }
 
 void GameManager::checkWhichPlayerUnlockNext() {

@@ -29,6 +29,10 @@ namespace my {
 class GameManager : public engine::Behaviour, public LevelFailure {
 public:
     static engine::Static<engine::Ref<GameManager>> instance;
+    // The ad sequences the level asks for: its pause, its end screens, and the doubled claim's video.
+    static constexpr int pauseSequence = 1;
+    static constexpr int levelEndSequence = 2;
+    static constexpr int doubleRewardSequence = 3;
     static engine::Static<int> nextUnlockPlayer;  // first vehicle not owned, as last counted
 
     // Screen states.
@@ -46,6 +50,7 @@ public:
     // Rewards and claim.
     std::shared_ptr<const player> playerData;
     engine::Ref<engine::Text> cashEarn, totalCoin;
+    engine::Ref<engine::Text> videoNotice;  // says why a doubled claim was not paid
     engine::Ref<engine::GameObject> levelCompleteButtons, ClaimButtons;
     std::vector<int> levelCash;
     std::vector<std::string> levelNames;  // star key of each level
@@ -84,6 +89,8 @@ public:
     void showClaimButtons();
     void claim();
     void claim2XReward();
+    // The doubled claim's control: the double is paid once a rewarded video is watched to the end.
+    void watchVideoForDoubleReward();
     void showlevelCompleteButtons();
     void canvasSetUp();
     void hideVfxcamera();

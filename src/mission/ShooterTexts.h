@@ -9,6 +9,4 @@ public:
     std::vector<std::string> briefings;  // by level number - 1
     std::string won;
     std::string failed;
-    std::string timedOut;
-    std::string killed;
 };

@@ -108,6 +108,31 @@ TEST_F(PlayerControllerTest, TheCockpitCamerasJoinTheSetAndTheCameraKeySwitchesT
     EXPECT_TRUE(cockpitCamera->enabled());
 }
 
+// B on the keyboard, X on a controller: both press "LookBack".
+TEST_F(PlayerControllerTest, LookBackTurnsTheChaseAndTheCockpitCameraRoundWhileHeld) {
+    build(0.f);
+    view->Target = *plane;
+    frames(30);
+    auto ahead = [this](const Transform& t) { return Vector3::dot(t.position() - plane->transform().position(), plane->transform().forward()); };
+    const Transform& chase = view->transform();
+    EXPECT_LT(ahead(chase), 0.f);
+    EXPECT_GT(Vector3::dot(chase.forward(), plane->transform().forward()), 0.5f);
+
+    input().setButton("LookBack", true);
+    frames(1);
+    EXPECT_GT(ahead(chase), 0.f);
+    EXPECT_LT(Vector3::dot(chase.forward(), plane->transform().forward()), -0.5f);
+    EXPECT_LT(Vector3::dot(cockpitCamera->transform().forward(), plane->transform().forward()), -0.99f);
+    frames(30);
+    EXPECT_GT(ahead(chase), 0.f);
+
+    input().setButton("LookBack", false);
+    frames(1);
+    EXPECT_LT(ahead(chase), 0.f);
+    EXPECT_GT(Vector3::dot(chase.forward(), plane->transform().forward()), 0.5f);
+    EXPECT_GT(Vector3::dot(cockpitCamera->transform().forward(), plane->transform().forward()), 0.99f);
+}
+
 TEST_F(PlayerControllerTest, WithoutAWeaponControllerFireAndSwitchDoNothing) {
     GameObject& bare = GameObject::create("bare");
     bare.addComponent<FlightSystem>().AI = false;

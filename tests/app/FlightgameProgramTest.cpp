@@ -80,7 +80,8 @@ TEST_F(FlightgameProgram, HelpDescribesEveryFlagTheStoreAndTheExitStatuses) {
                              "  --prefs PATH ", "  --script FILE ", "  --screenshot FILE ", "  --bot ", "  --demo ",
                              "  --level N ", "  --help ", "  --version ", "  prefs list ", "  prefs get KEY ",
                              "  prefs set KEY int|float|string VALUE ", "  prefs reset ",
-                             "Usage: flightgame [OPTION]...", "$XDG_DATA_HOME/flightgame/prefs.db", "~/.local/share/flightgame/prefs.db",
+                             "Usage: flightgame [OPTION]...", "$XDG_DATA_HOME/flightgame/prefs.db",
+                             "~/.local/share/flightgame/prefs.db",
                              "Exit status:\n  0 ", "\n  1 ", "\n  2 "})
         EXPECT_THAT(result.out, HasSubstr(line));
 }

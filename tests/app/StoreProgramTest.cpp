@@ -110,6 +110,14 @@ protected:
     }
 };
 
+// A store whose database refuses every write with a reason of its own.
+void refuseWrites(sqlite3* db) {
+    sqlite3_exec(db,
+                 "CREATE TRIGGER noInsert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'writes are refused'); END;"
+                 "CREATE TRIGGER noDelete BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'writes are refused'); END;",
+                 nullptr, nullptr, nullptr);
+}
+
 // Another program holding the write lock, and a store whose database refuses writes:
 // the player's command fails with the reason, and the store keeps what it held.
 TEST_F(StoreProgram, AWriteTheStoreDoesNotTakeExitsWith1AndChangesNothing) {
@@ -122,13 +130,7 @@ TEST_F(StoreProgram, AWriteTheStoreDoesNotTakeExitsWith1AndChangesNothing) {
     } cases[] = {
         {"locked", "database is locked", [](sqlite3* db) { sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); },
          [](sqlite3* db) { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); }},
-        {"refused", "writes are refused",
-         [](sqlite3* db) {
-             sqlite3_exec(db,
-                          "CREATE TRIGGER noInsert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'writes are refused'); END;"
-                          "CREATE TRIGGER noDelete BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'writes are refused'); END;",
-                          nullptr, nullptr, nullptr);
-         },
+        {"refused", "writes are refused", refuseWrites,
          [](sqlite3* db) { sqlite3_exec(db, "DROP TRIGGER noInsert; DROP TRIGGER noDelete", nullptr, nullptr, nullptr); }},
     };
     for (const auto& c : cases) {
@@ -149,6 +151,21 @@ TEST_F(StoreProgram, AWriteTheStoreDoesNotTakeExitsWith1AndChangesNothing) {
         sqlite3_close(other);
         EXPECT_EQ(storedValue("PLAYER_CASH"), "1200");
     }
+}
+
+TEST_F(StoreProgram, TheBotsWinDoesNotCountWhenTheStoreDidNotTakeIt) {
+    run(tool({"set", "PLAYER_CASH", "int", "1200"}));
+    sqlite3* db = nullptr;
+    sqlite3_open(store.c_str(), &db);
+    refuseWrites(db);
+    sqlite3_close(db);
+
+    const auto result = run({"--headless", "--bot", "--level", "0", "--prefs", store});
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.out, HasSubstr("level 0 won"));
+    EXPECT_THAT(result.out, HasSubstr("level 0: the store file did not take the progress: writes are refused"));
+    EXPECT_EQ(storedValue("PLAYER_CASH"), "1200");
 }
 
 TEST_F(StoreProgram, ANamedFileThatIsNotAStoreIsRefusedWith2AndLeftAsItIs) {

@@ -1,6 +1,6 @@
 #include "app/bot/BotPilot.h"
 
-#include "app/ObjectPath.h"
+#include "app/bot/BotControls.h"
 #include "app/bot/LevelControls.h"
 #include "game/StoredKeys.h"
 #include "platform/core/Engine.h"
@@ -9,7 +9,6 @@
 #include "platform/flight/AeroplaneController.h"
 #include "platform/flight/FlightAutopilot.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
 
 #include <array>
 #include <cstdint>
@@ -21,18 +20,10 @@ namespace {
 
 using engine::FlightAutopilot;
 
+using BotControls::press;
+using BotControls::shown;
+
 int storedCash() { return engine::PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0); }
-
-bool shown(std::string_view path) {
-    const engine::GameObject* object = findObjectAtPath(path);
-    return object && object->activeInHierarchy();
-}
-
-// Through the pointer, as a finger would; false while the control cannot be reached.
-bool press(std::string_view path) {
-    engine::GameObject* control = findObjectAtPath(path);
-    return control && engine::Engine::current().system<engine::EventSystem>().press(*control);
-}
 
 } // namespace
 

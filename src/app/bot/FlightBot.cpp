@@ -1,6 +1,7 @@
 #include "app/bot/FlightBot.h"
 
 #include "app/bot/LevelRun.h"
+#include "app/bot/ShooterRun.h"
 #include "content/LevelDesigns.h"
 #include "game/StoredKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -20,8 +21,13 @@ int storedProgress() {
 } // namespace
 
 int FlightBot::play(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out, std::ostream& /*err*/) {
+    if (commandLine.shooter) return playShooter(engine, commandLine, out);
     if (commandLine.demo) return playDemo(engine, commandLine.level.value_or(storedProgress()), out);
     return playLevel(engine, commandLine.level.value_or(0), out);
+}
+
+int FlightBot::playShooter(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out) const {
+    return ShooterRun(engine, commandLine.level.value_or(1), commandLine.difficulty.value_or(0), frameSeconds_).play(out);
 }
 
 int FlightBot::playLevel(engine::Engine& engine, int levelIndex, std::ostream& out) const {

@@ -232,4 +232,27 @@ TexturePtr icon(const AircraftDesign& aircraft, int size) {
     return texture;
 }
 
+SpritePtr adPicture(int width, int height, Color hue, const std::string& name) {
+    auto texture = std::make_shared<Texture>(width, height, name);
+    const float aspect = float(width) / float(height);
+    for (int py = 0; py < height; ++py) {
+        const float up = float(py) / float(height);
+        for (int px = 0; px < width; ++px) {
+            // Centred coordinates, y up, one unit being half the picture's height.
+            const float x = (float(px) - float(width) / 2.f) / (float(height) / 2.f);
+            const float y = up * 2.f - 1.f;
+            Color sky{hue.r * (0.45f + 0.55f * up), hue.g * (0.45f + 0.55f * up), hue.b * (0.5f + 0.5f * up), 1.f};
+            const float sunX = aspect * 0.55f, sunY = 0.35f;
+            if ((x - sunX) * (x - sunX) + (y - sunY) * (y - sunY) < 0.12f) sky = Color::rgb8(255, 214, 90);
+            const bool fuselage = std::abs(y + 0.05f - x * 0.12f) < 0.07f && std::abs(x) < 0.9f;
+            const bool wing = std::abs(x + 0.1f) < 0.18f && std::abs(y + 0.05f) < 0.5f - std::abs(x + 0.1f);
+            const bool tail = x < -0.7f && x > -0.9f && y > -0.05f && y < 0.3f;
+            if (fuselage || wing || tail) sky = Color::rgb8(245, 245, 250);
+            if (py < 3 || py >= height - 3 || px < 3 || px >= width - 3) sky = Color::rgb8(20, 20, 28);
+            texture->setPixel(px, py, sky);
+        }
+    }
+    return sprite(texture);
+}
+
 } // namespace Pictures

@@ -19,6 +19,9 @@ engine::SpritePtr roundedPanel();
 engine::SpritePtr lockBadge();
 engine::SpritePtr coin();
 engine::SpritePtr aircraftSilhouette(const AircraftDesign& aircraft);
+// An ad picture of width x height: a sky gradient in the hue, a sun and a jet's
+// silhouette (the simulated networks' ads and the house ads).
+engine::SpritePtr adPicture(int width, int height, engine::Color hue, const std::string& name);
 // The game's icon for the desktop's menus: the aircraft in its first paint climbing across a sky.
 engine::TexturePtr icon(const AircraftDesign& aircraft, int size);
 

@@ -43,19 +43,6 @@ GameObject& scenery(const std::string& name, Transform& parent, MeshPtr mesh, Ma
     return object;
 }
 
-void skyAndSun() {
-    RenderSettings::skyTopColor = Color::rgb8(58, 112, 196);
-    RenderSettings::skyHorizonColor = Color::rgb8(190, 214, 236);
-    RenderSettings::fogColor = Color::rgb8(196, 214, 232);
-    RenderSettings::fogDensity = 0.00018f;
-    RenderSettings::fogEnabled = true;
-    RenderSettings::ambientColor = Color::rgb8(120, 130, 150);
-    auto& sun = GameObject::create("Sun");
-    sun.transform().setEulerAngles({48.f, -35.f, 0.f});
-    auto& light = sun.addComponent<Light>();
-    light.color = Color::rgb8(255, 246, 226);
-    light.intensity = 1.1f;
-}
 
 void terrain(Transform& world) {
     std::vector<float> heights = TerrainMesh::heights();
@@ -147,6 +134,20 @@ void trees(Transform& world) {
 } // namespace
 
 namespace LevelWorld {
+
+void skyAndSun() {
+    RenderSettings::skyTopColor = Color::rgb8(58, 112, 196);
+    RenderSettings::skyHorizonColor = Color::rgb8(190, 214, 236);
+    RenderSettings::fogColor = Color::rgb8(196, 214, 232);
+    RenderSettings::fogDensity = 0.00018f;
+    RenderSettings::fogEnabled = true;
+    RenderSettings::ambientColor = Color::rgb8(120, 130, 150);
+    auto& sun = GameObject::create("Sun");
+    sun.transform().setEulerAngles({48.f, -35.f, 0.f});
+    auto& light = sun.addComponent<Light>();
+    light.color = Color::rgb8(255, 246, 226);
+    light.intensity = 1.1f;
+}
 
 void build() {
     skyAndSun();

@@ -5,5 +5,7 @@
 namespace LevelWorld {
 
 void build();
+// The daylight sky, fog and sun every outdoor scene shares.
+void skyAndSun();
 
 } // namespace LevelWorld

@@ -83,6 +83,8 @@ MeshRenderer& buildModel(const AircraftDesign& design, oribit::myOrbit& orbit) {
     auto& renderer = model.addComponent<MeshRenderer>();
     renderer.mesh = AircraftMesh::build(design.shape);
     renderer.material = std::make_shared<Material>();
+    // Standing on its lowest point: a low wing would otherwise sink into the floor.
+    model.transform().setPosition({0.f, -renderer.mesh->bounds().min().y, 0.f});
     model.addComponent<Rigidbody>().setKinematic(true);
     auto& marker = model.addComponent<myCamPosition>();
     marker.myOrbit = &orbit;

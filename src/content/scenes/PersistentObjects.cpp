@@ -1,6 +1,7 @@
 #include "content/scenes/PersistentObjects.h"
 
 #include "content/audio/GameSounds.h"
+#include "content/scenes/AdManagerObject.h"
 #include "frontend/MusicManager.h"
 #include "frontend/SettingController.h"
 #include "platform/audio/AudioSource.h"
@@ -10,6 +11,7 @@ using namespace engine;
 namespace content {
 
 void buildPersistentObjects() {
+    buildAdManager();
     auto& root = GameObject::create("SettingController");
     auto& controller = root.addComponent<SettingController>();
     controller.MainManueClip = GameSounds::menuMusic();

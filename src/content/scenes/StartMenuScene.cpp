@@ -1,5 +1,6 @@
 #include "content/OutwardLinks.h"
-#include "content/scenes/FortuneWheelPanel.h"
+#include "ads/GameAds.h"
+#include "content/AdSettings.h"
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/PersistentObjects.h"
@@ -18,6 +19,7 @@
 #include "frontend/toggleManager.h"
 #include "progression/ROTATEWHEELIFCOINS.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/ImageType.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Dropdown.h"
@@ -58,7 +60,7 @@ GameObject& buildLoadingOverlay(GameObject& canvas) {
 }
 
 void buildCarousel(GameObject& parent) {
-    auto& carousel = UiKit::panel(parent, "Carousel", {330.f, 40.f}, {480.f, 220.f});
+    auto& carousel = UiKit::panel(parent, "Carousel", {330.f, 50.f}, {480.f, 220.f});
     carousel.addComponent<RectMask>();  // the pages beside the current one stay hidden
     auto& content = GameObject::create("Content", &carousel.transform());
     auto& snap = carousel.addComponent<ScrollSnap>();
@@ -169,31 +171,6 @@ GameObject& buildDailyRewardPanel(GameObject& canvas) {
     return panel;
 }
 
-void buildRatePanel(GameObject& canvas) {
-    auto& panel = UiKit::panel(canvas, "RateUsPanel", {}, {760.f, 400.f}, false);
-    UiKit::label(panel, "Title", "Enjoying the game? Rate us!", {0.f, 140.f}, {700.f, 60.f}, 36);
-    auto& rating = panel.addComponent<rateUsManager>();
-    panel.addComponent<Modal>().onBack.addListener(rating, &rateUsManager::remindMeLater);
-    auto star = [](Color color) {
-        auto texture = std::make_shared<Texture>(1, 1, "star");
-        texture->fill(color);
-        return Sprite::fromTexture(texture);
-    };
-    rating.yellowStar = star({1.f, 0.82f, 0.15f, 1.f});
-    rating.blackStar = star({0.15f, 0.15f, 0.18f, 1.f});
-    rating.yourLimit = 3;
-    rating.StorePageURL = std::string(OutwardLinks::storePage);
-    for (int i = 0; i < 5; ++i) {
-        Button& button = UiKit::button(panel, "Star" + std::to_string(i + 1), std::to_string(i + 1),
-                                       {-240.f + 120.f * float(i), 30.f}, listener(rating, &rateUsManager::rateUs, i),
-                                       {90.f, 90.f}, Color::white());
-        rating.btns.push_back(button.gameObject().getComponent<Image>());
-    }
-    UiKit::button(panel, "OkButton", "OK", {-150.f, -120.f}, listener(rating, &rateUsManager::ok));
-    UiKit::button(panel, "LaterButton", "Later", {150.f, -120.f}, listener(rating, &rateUsManager::remindMeLater),
-                  {260.f, 64.f}, UiKit::quietButtonColor);
-}
-
 GameObject& buildExitPanel(GameObject& canvas, MainManueController& menu) {
     auto& panel = UiKit::panel(canvas, "ExitPanel", {}, {640.f, 300.f}, false);
     panel.addComponent<Modal>();  // Escape is what opens it; only No closes it
@@ -224,12 +201,28 @@ void buildNoNetworkPanel(GameObject& canvas) {
     checker.NonetworkPanel = &panel;
 }
 
-void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes,
-                    ROTATEWHEELIFCOINS& wheelGate) {
+// The way to the reward wheel: the orchestrator opens its panel, the wheel's gate picks
+// the spin or the not-enough-cash panel.
+void openRewardWheel(SocailManager& social) {
+    social.showSpinWheel();
+    if (auto* gate = findObjectOfType<ROTATEWHEELIFCOINS>()) gate->CheckIfCoin();
+}
+
+void buildHouseAd(GameObject& mainPanel) {
+    auto& button = UiKit::button(mainPanel, "HouseAd", "", {330.f, -100.f}, [] {}, {200.f, 76.f}, Color::white());
+    auto& house = button.gameObject().addComponent<GameAds>();
+    AdSettings::configure(house);
+    button.gameObject().getComponent<Image>()->sprite = house.AllAdsTextures.front();
+    button.gameObject().getComponent<Image>()->type = ImageType::Simple;
+    button.onClick.addListener(listener(house, &GameAds::DownloadBtnClick));
+}
+
+void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social) {
     UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 240.f}, {900.f, 100.f}, 72);
     const float left = -330.f;
-    UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f}, listener(menu, &MainManueController::PlayButtonClick),
-                  {340.f, 90.f});
+    Button& play = UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f},
+                                 listener(menu, &MainManueController::PlayButtonClick), {340.f, 90.f});
+    play.onClick.addListener(listener(social, &SocailManager::gotoLevel));
     UiKit::button(mainPanel, "SettingsButton", "Settings", {left, 45.f},
                   listener(menu, &MainManueController::SettingBtnClick));
     UiKit::button(mainPanel, "StoreButton", "Store", {left, -30.f},
@@ -243,16 +236,19 @@ void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextSc
     const float row = -175.f;
     UiKit::button(mainPanel, "MoreGamesButton", "More games", {40.f, row},
                   listener(menu, &MainManueController::MoreGamesBtnClick), {200.f, 56.f}, UiKit::quietButtonColor);
-    UiKit::button(mainPanel, "RateButton", "Rate", {250.f, row}, listener(menu, &MainManueController::RateUsBtnClick),
+    UiKit::button(mainPanel, "RateButton", "Rate", {250.f, row}, listener(social, &SocailManager::rateUs),
                   {200.f, 56.f}, UiKit::quietButtonColor);
     UiKit::button(mainPanel, "PrivacyButton", "Privacy", {460.f, row},
                   listener(menu, &MainManueController::PrivacyBtnClick), {200.f, 56.f}, UiKit::quietButtonColor);
     UiKit::button(mainPanel, "ShareButton", "Share", {250.f, row - 68.f},
                   listener(menu, &MainManueController::ShareBtnClick), {200.f, 56.f}, UiKit::quietButtonColor);
-    // Until the ad orchestrator hosts the reward wheel, the menu opens its gate directly.
     UiKit::button(mainPanel, "WheelButton", "Lucky wheel", {40.f, row - 68.f},
-                  listener(wheelGate, &ROTATEWHEELIFCOINS::CheckIfCoin), {200.f, 56.f}, UiKit::quietButtonColor);
+                  [social = Ref<SocailManager>(social)] {
+                      if (social) openRewardWheel(*social);
+                  },
+                  {200.f, 56.f}, UiKit::quietButtonColor);
     buildCarousel(mainPanel);
+    buildHouseAd(mainPanel);
 }
 
 MainManueController& buildMenuController() {
@@ -274,14 +270,14 @@ void buildStartMenuScene() {
 
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");
     mainPanel.getComponent<Image>()->color = Color::clear();  // the backdrop shows through
-    auto& wheelGate = *buildFortuneWheelPanel(canvas).getComponent<ROTATEWHEELIFCOINS>();
-    buildMainPanel(mainPanel, menu, scenes, wheelGate);
+    auto& social = menu.gameObject().addComponent<SocailManager>();
+    buildMainPanel(mainPanel, menu, scenes, social);
     menu.CurrentPanel = &mainPanel;
     menu.NextPanel = &buildLoadingOverlay(canvas);
+    social.loading = menu.NextPanel;
     menu.SettingPanel = &buildSettingsPanel(canvas, mainPanel);
     menu.StorePanel = &buildStorePanel(canvas);
     scenes.DailyRewardPanel = &buildDailyRewardPanel(canvas);
-    buildRatePanel(canvas);
     buildNoNetworkPanel(canvas);
     menu.Exitpanel = &buildExitPanel(canvas, menu);
 }

@@ -76,6 +76,10 @@ void WeaponLauncher::scheduleNextShot() {
     nextShotTime_ = due + fireRate;
 }
 
+void WeaponLauncher::reload() {
+    if (!reloading_ && !infinityAmmo && ammo < ammoMax) startReload();
+}
+
 void WeaponLauncher::startReload() {
     reloading_ = true;
     reloadDoneTime_ = Time::time() + reloadTime;

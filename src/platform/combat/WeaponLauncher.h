@@ -30,6 +30,8 @@ public:
     // True when a shot left.
     bool shoot();
     bool isReloading() const { return reloading_; }
+    // Refills a magazine that is not full, taking the reload time.
+    void reload();
     // The target locked by the last search (every frame for a player's launcher, at each homing
     // shot for an AI's): within lock distance and the aim cone when chosen.
     GameObject* target() const { return target_.get(); }

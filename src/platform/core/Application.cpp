@@ -4,7 +4,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -30,6 +33,40 @@ AppState& state() {
 
 bool isWebAddress(std::string_view url) {
     return url.starts_with("https://") || url.starts_with("http://");
+}
+
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+// The host between "scheme://", any "user@" and any ":port".
+std::string_view hostOf(std::string_view url) {
+    url.remove_prefix(url.find("://") + 3);
+    std::string_view host = url.substr(0, url.find_first_of("/?#"));
+    if (const size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+    if (host.starts_with('[')) return host.substr(1, host.find(']') - 1);
+    return host.substr(0, host.find(':'));
+}
+
+// Why the browser must not get this address; nothing when it may.
+std::optional<std::string_view> refusal(std::string_view url) {
+    if (!isWebAddress(url)) return "only http and https addresses are opened";
+    if (std::ranges::any_of(url, isControl)) return "it holds a control character";
+    if (hostOf(url).empty()) return "it names no host";
+    return std::nullopt;
+}
+
+// A control character in a log line would break it, or forge the next one.
+std::string printable(std::string_view text) {
+    std::string shown;
+    for (char c : text) {
+        if (!isControl(c)) {
+            shown += c;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+        shown += escaped;
+    }
+    return shown;
 }
 
 // A default route (destination 00000000) in the kernel's table means a way out.
@@ -69,11 +106,11 @@ void Application::quit() {
 bool Application::isQuitting() { return state().quitting; }
 
 bool Application::openURL(std::string_view url) {
-    std::string address(url);
-    if (!isWebAddress(url)) {
-        Log::warning("Refused to open '" + address + "': only http and https addresses are opened");
+    if (const auto reason = refusal(url)) {
+        Log::warning("Refused to open '" + printable(url) + "': " + std::string(*reason));
         return false;
     }
+    std::string address(url);
     state().lastOpenedURL = address;
     Log::info("Open URL: " + address);
     if (state().opensBrowser) startBrowser(address);

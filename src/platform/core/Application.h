@@ -13,7 +13,8 @@ public:
     static void quit();
     static bool isQuitting();
     // Opens an http or https address in the system browser, without a shell.
-    // Anything else is refused. Headless runs only log the address.
+    // Anything else is refused, as is an address with no host or a control
+    // character; the log says why. Headless runs only log the address.
     static bool openURL(std::string_view url);
     static void setOpensBrowser(bool opens);
     static NetworkReachability internetReachability();

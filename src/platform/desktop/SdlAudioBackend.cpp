@@ -1,17 +1,13 @@
 #include "platform/desktop/SdlAudioBackend.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Overloaded.h"
 
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-template <class... F> struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F> Overloaded(F...) -> Overloaded<F...>;
-
 constexpr int silentChunk = 512;
 } // namespace
 

@@ -13,16 +13,6 @@ namespace engine {
 namespace {
 constexpr float stickDeadZone = 0.15f;
 
-struct KeyButton {
-    KeyCode key;
-    std::string_view button;
-};
-// The touch buttons the keyboard presses.
-constexpr std::array keyButtons{
-    KeyButton{KeyCode::Space, "Fire1"}, KeyButton{KeyCode::X, "Fire2"}, KeyButton{KeyCode::C, "Camera"},
-    KeyButton{KeyCode::B, "LookBack"}, KeyButton{KeyCode::G, "Gear"},
-};
-
 struct PadButton {
     SDL_GameControllerButton pad;
     std::string_view button;  // a touch button, or empty for a key
@@ -110,11 +100,8 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     std::optional<KeyCode> code = keyCode(key.keysym.sym);
     if (!code) return;
-    bool down = key.state == SDL_PRESSED;
-    keys_[*code] = down;
-    input_.setKey(*code, down);
-    for (const KeyButton& mapping : keyButtons)
-        if (mapping.key == *code) input_.setButton(mapping.button, down);
+    // The input system turns keys into the key map's buttons and axes.
+    input_.setKey(*code, key.state == SDL_PRESSED);
 }
 
 void SdlInput::handleControllerButton(const SDL_ControllerButtonEvent& button) {
@@ -161,15 +148,13 @@ void SdlInput::closeController(SDL_JoystickID id) {
 }
 
 void SdlInput::updateAxes() {
-    writeAxis("Roll", keyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D) + stick_.roll);
-    writeAxis("Pitch", keyAxis(KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S) + stick_.pitch);
-    writeAxis("Yaw", keyAxis(KeyCode::Q, KeyCode::Q, KeyCode::E, KeyCode::E) + stick_.yaw);
-    float throttle = keyAxis(KeyCode::LeftControl, KeyCode::F, KeyCode::LeftShift, KeyCode::R);
-    writeAxis("Throttle", throttle + stick_.throttleUp - stick_.throttleDown);
+    writeAxis("Roll", stick_.roll);
+    writeAxis("Pitch", stick_.pitch);
+    writeAxis("Yaw", stick_.yaw);
+    writeAxis("Throttle", stick_.throttleUp - stick_.throttleDown);
 }
 
 void SdlInput::releaseAll() {
-    keys_.clear();
     stick_ = {};
     pointerDown_ = false;
     input_.releaseAll();
@@ -190,18 +175,6 @@ void SdlInput::writeAxis(std::string_view name, float value) {
 
 Vector2 SdlInput::pointerPixels(int x, int y) const {
     return {float(x) * pixelsPerPoint_.x, float(drawableHeight_) - float(y) * pixelsPerPoint_.y};
-}
-
-float SdlInput::keyAxis(KeyCode negative1, KeyCode negative2, KeyCode positive1, KeyCode positive2) const {
-    float value = 0.f;
-    if (held(negative1) || held(negative2)) value -= 1.f;
-    if (held(positive1) || held(positive2)) value += 1.f;
-    return value;
-}
-
-bool SdlInput::held(KeyCode key) const {
-    auto it = keys_.find(key);
-    return it != keys_.end() && it->second;
 }
 
 } // namespace engine

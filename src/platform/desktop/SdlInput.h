@@ -14,9 +14,9 @@ namespace engine {
 
 class InputSystem;
 
-// Desktop input into the engine: keys as key codes, the mouse as the finger,
-// and the keyboard and a game controller as the touch controls' flight axes
-// and buttons.
+// Desktop input into the engine: keys as key codes (the input system's key map
+// makes them flight axes and buttons), the mouse as the finger, and a game
+// controller as the touch controls' flight axes and buttons.
 class SdlInput {
 public:
     explicit SdlInput(InputSystem& input) : input_(input) {}
@@ -28,8 +28,8 @@ public:
     // to flip the mouse into bottom-left-origin pixels.
     void setPixelScale(Vector2 pixelsPerPoint, int drawableHeight);
     void handle(const SDL_Event& event);
-    // Writes the flight axes from the held keys and sticks; only changes are
-    // written, so on-screen controls keep their own values otherwise.
+    // Writes the flight axes from the sticks; only changes are written, so
+    // on-screen controls and keys keep their own values otherwise.
     void updateAxes();
     // Focus lost: nothing stays held.
     void releaseAll();
@@ -48,15 +48,12 @@ private:
     void closeController(SDL_JoystickID id);
     void writeAxis(std::string_view name, float value);
     Vector2 pointerPixels(int x, int y) const;
-    float keyAxis(KeyCode negative1, KeyCode negative2, KeyCode positive1, KeyCode positive2) const;
-    bool held(KeyCode key) const;
 
     InputSystem& input_;
     Vector2 pixelsPerPoint_{1.f, 1.f};
     int drawableHeight_ = 720;
     Vector2 pointer_;
     bool pointerDown_ = false;
-    std::map<KeyCode, bool> keys_;
     Stick stick_;
     std::map<std::string, float, std::less<>> written_;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;

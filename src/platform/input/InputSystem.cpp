@@ -1,5 +1,7 @@
 #include "platform/input/InputSystem.h"
 
+#include "platform/core/Time.h"
+
 namespace engine {
 
 void InputSystem::Edge::write(bool pressed) {
@@ -25,6 +27,8 @@ void InputSystem::beginFrame() {
     keysWentUp_.reset();
     for (auto& [name, edge] : buttons_) edge.latch();
     pointerState_.latch();
+    keyMap_.update([this](KeyCode k) { return keys_.held[size_t(k)]; }, Time::unscaledDeltaTime(),
+                   [this](std::string_view axis, float value) { setAxis(axis, value); });
 }
 
 void InputSystem::setKey(KeyCode key, bool down) {
@@ -32,6 +36,8 @@ void InputSystem::setKey(KeyCode key, bool down) {
     if (down && !keysNow_[i]) keysWentDown_[i] = true;
     if (!down && keysNow_[i]) keysWentUp_[i] = true;
     keysNow_[i] = down;
+    for (const KeyMap::ButtonKey& mapping : KeyMap::buttons)
+        if (mapping.key == key) setButton(mapping.button, down);
 }
 
 void InputSystem::consumeKey(KeyCode key) {
@@ -64,6 +70,7 @@ void InputSystem::releaseAll() {
         if (keysNow_[i]) setKey(KeyCode(i), false);
     for (auto& [name, edge] : buttons_) edge.write(false);
     for (auto& [name, value] : axes_) value = 0.f;
+    keyMap_.reset();
     pointerState_.write(false);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/KeyMap.h"
 
 #include <array>
 #include <bitset>
@@ -14,7 +15,8 @@ namespace engine {
 
 // Input as the frame sees it. Backends (the desktop window, a script, a test)
 // and on-screen controls write between frames; beginFrame latches what went
-// down and up, so a tap shorter than a frame still counts once.
+// down and up, so a tap shorter than a frame still counts once. Keys also drive
+// the touch buttons and flight axes of the key map, whoever presses them.
 class InputSystem : public EngineSystem {
 public:
     void beginFrame() override;
@@ -61,6 +63,7 @@ private:
     std::map<std::string, float, std::less<>> axes_;
     Vector2 pointer_;
     Edge pointerState_;
+    KeyMap keyMap_;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefsStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Overloaded.h"
 #include "platform/prefs/FolderLock.h"
 #include "platform/prefs/MoveAside.h"
 #include "platform/prefs/StoredRow.h"
@@ -28,13 +29,6 @@ constexpr int sharedFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE
 constexpr int busyTimeoutMs = 1000;
 
 constexpr std::string_view sqliteHeader{"SQLite format 3\0", 16};
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 // Only what the file holds is damage; every other failure is a problem of the place
 // (permissions, a full disk, locks, I/O) and must never cost the player the file.
@@ -105,6 +99,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const fs::path& path, PrefsOpen
     // moment then finds the fresh store, not the file this one is moving.
     const FolderLock lock(path.parent_path());
     try {
+        // Before SQLite may turn a stranger's file into a database.
         holdsDatabase(path);
         return open(path.string(), PrefsAccess::Write);
     } catch (const NotAStore& stranger) {

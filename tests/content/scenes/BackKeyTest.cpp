@@ -40,8 +40,14 @@ void flyThen(const std::function<void()>& step) {
 const BackKeyCase backKeyCases[] = {
     {"Settings", "startMenu", "Canvas/SettingsPanel", [] { sceneObject("Canvas/SettingsPanel").setActive(true); }, true},
     {"Store", "startMenu", "Canvas/StorePanel", [] { sceneObject("Canvas/StorePanel").setActive(true); }, true},
-    {"Wheel", "startMenu", "Canvas/FortuneWheel/SpinPanel",
-     [] { sceneObject("Canvas/FortuneWheel/SpinPanel").setActive(true); }, true},
+    {"Wheel", "startMenu", "AdManager/FortuneWheel/SpinPanel",
+     [] {
+         sceneObject("AdManager/FortuneWheel").setActive(true);
+         sceneObject("AdManager/FortuneWheel/SpinPanel").setActive(true);
+     },
+     true},
+    {"RateUs", "startMenu", "AdManager/RateUsPanel", [] { sceneObject("AdManager/RateUsPanel").setActive(true); },
+     true},
     {"DailyReward", "startMenu", "Canvas/DailyRewardPanel",
      [] { sceneObject("Canvas/DailyRewardPanel").setActive(true); }, true},
     {"NoNetwork", "startMenu", "Canvas/NoNetworkPanel",

@@ -15,7 +15,7 @@
 
 // The real level scene of the game's build, played through the engine's own loop.
 class LevelSceneFixture : public testing::Test {
-protected:
+public:
     static constexpr int levelSceneIndex = 6;
 
     // Loads the level scene for a level and runs past the aircraft's placement.

@@ -14,6 +14,7 @@
 #include "platform/flight/AeroplaneController.h"
 #include "platform/flight/FlightAutopilot.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
@@ -23,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -175,6 +178,35 @@ TEST_F(LevelSceneTest, AScriptedFlightThroughTheFirstLevelsCheckpointsCompletesI
     EXPECT_EQ(HOW_MANY_OBJECT_HERE::instance->remainingObjective, 3);
     EXPECT_EQ(PlayerPrefs::getInt("PLAYER_CASH", 0), levelDesigns()[0].cash);
     EXPECT_EQ(PlayerPrefs::getInt("levelTwo", 0), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Holding a pitch key turns the aircraft at a pace a player can follow (two seconds' hold
+// stays well short of the vertical, let alone a loop), and let go it levels itself again.
+TEST_F(LevelSceneTest, HoldingAPitchKeyTurnsGentlyAndTheAircraftLevelsItself) {
+    play(0);
+    engine.runGameSeconds(3.f);
+    press("Canvas/ObjectiveMenu/OkButton");
+    Transform& plane = aircraft()->transform();
+    plane.setPositionAndRotation({0.f, 400.f, 0.f}, Quaternion::identity());
+    aircraft()->getComponent<Rigidbody>()->setVelocity({0.f, 0.f, 45.f});
+    object("Canvas/PlaneControls/ThrottleSlider").getComponent<Slider>()->setValue(0.8f);
+    engine.runGameSeconds(0.5f);
+    const Vector3 start = plane.forward();
+    float widest = 0.f;
+    engine.system<InputSystem>().setKey(KeyCode::S, true);
+    for (int step = 0; step < 20; ++step) {
+        engine.runGameSeconds(0.1f);
+        widest = std::max(widest, Vector3::angle(start, plane.forward()));
+    }
+    engine.system<InputSystem>().setKey(KeyCode::S, false);
+    EXPECT_GT(widest, 20.f);
+    EXPECT_LT(widest, 90.f);
+    engine.runGameSeconds(8.f);
+    EXPECT_LT(std::fabs(Vector3::angle(plane.forward(), Vector3::up()) - 90.f), 25.f);
 }
 
 } // namespace

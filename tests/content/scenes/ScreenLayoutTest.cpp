@@ -54,13 +54,18 @@ const std::vector<ScreenCase>& screens() {
         {"MenuSettings", "startMenu", [] { show("Canvas/SettingsPanel"); }},
         {"MenuStore", "startMenu", [] { show("Canvas/StorePanel"); }},
         {"MenuDailyReward", "startMenu", [] { show("Canvas/DailyRewardPanel"); }},
-        {"MenuWheel", "startMenu", [] { show("Canvas/FortuneWheel/SpinPanel"); }},
+        {"MenuWheel", "startMenu",
+         [] {
+             show("AdManager/FortuneWheel");
+             show("AdManager/FortuneWheel/SpinPanel");
+         }},
         {"MenuWheelResult", "startMenu",
          [] {
-             show("Canvas/FortuneWheel/SpinPanel");
-             show("Canvas/FortuneWheel/YouGot");
+             show("AdManager/FortuneWheel");
+             show("AdManager/FortuneWheel/SpinPanel");
+             show("AdManager/FortuneWheel/YouGot");
          }},
-        {"MenuRateUs", "startMenu", [] { show("Canvas/RateUsPanel"); }},
+        {"MenuRateUs", "startMenu", [] { show("AdManager/RateUsPanel"); }},
         {"MenuNoNetwork", "startMenu", [] { show("Canvas/NoNetworkPanel"); }},
         {"MenuExit", "startMenu", [] { show("Canvas/ExitPanel"); }},
         {"Hangar", "Garage", [] {}},

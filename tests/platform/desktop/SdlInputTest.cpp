@@ -25,37 +25,22 @@ protected:
 };
 } // namespace
 
-TEST_F(SdlInputTest, FlightKeysDriveTheAxes) {
+// The input system's key map turns them into flight axes (tested with it).
+TEST_F(SdlInputTest, FlightKeysArriveAsKeyCodes) {
     struct Case {
         SDL_Keycode key;
-        const char* axis;
-        float value;
+        KeyCode code;
     };
-    for (Case c : {Case{SDLK_UP, "Pitch", -1.f}, Case{SDLK_s, "Pitch", 1.f}, Case{SDLK_LEFT, "Roll", -1.f},
-                   Case{SDLK_d, "Roll", 1.f}, Case{SDLK_q, "Yaw", -1.f}, Case{SDLK_e, "Yaw", 1.f},
-                   Case{SDLK_LSHIFT, "Throttle", 1.f}, Case{SDLK_f, "Throttle", -1.f}}) {
+    for (Case c : {Case{SDLK_UP, KeyCode::UpArrow}, Case{SDLK_s, KeyCode::S}, Case{SDLK_LSHIFT, KeyCode::LeftShift},
+                   Case{SDLK_LCTRL, KeyCode::LeftControl}, Case{SDLK_q, KeyCode::Q}}) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
         key(c.key, true);
         frame();
-        EXPECT_EQ(input.axis(c.axis), c.value);
+        EXPECT_TRUE(input.key(c.code));
         key(c.key, false);
         frame();
-        EXPECT_EQ(input.axis(c.axis), 0.f);
+        EXPECT_FALSE(input.key(c.code));
     }
-}
-
-TEST_F(SdlInputTest, OppositeKeysCancelAndOtherWritersKeepTheirValue) {
-    key(SDLK_LEFT, true);
-    key(SDLK_RIGHT, true);
-    frame();
-    EXPECT_EQ(input.axis("Roll"), 0.f);
-    key(SDLK_LEFT, false);
-    key(SDLK_RIGHT, false);
-    frame();
-    // An on-screen stick writes the same axis; idle keys must not zero it every frame.
-    input.setAxis("Roll", 0.4f);
-    frame();
-    EXPECT_EQ(input.axis("Roll"), 0.4f);
 }
 
 TEST_F(SdlInputTest, KeysPressTouchButtonsAndKeyCodes) {

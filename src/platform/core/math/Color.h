@@ -23,14 +23,14 @@ struct Color {
     static constexpr Color yellow() { return {1.f, 0.92f, 0.016f, 1.f}; }
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1.f}; }
 
-    static Color lerp(Color a, Color b, float t) {
+    // The parameters are not called a and b: those are the alpha and blue fields.
+    static Color lerp(Color from, Color to, float t) {
         t = Mathf::clamp01(t);
-        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                from.a + (to.a - from.a) * t};
     }
-    friend Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-    friend bool operator==(Color a, Color b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    }
+    friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend bool operator==(Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
 };
 
 } // namespace engine

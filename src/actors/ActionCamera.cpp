@@ -3,7 +3,7 @@
 using namespace engine;
 
 void ActionCamera::onEnable() {
-    if (flighTCamea) flighTCamea->setActive(false);
+    flighTCamea->setActive(false);
     transform().setParent(nullptr, true);
 }
 

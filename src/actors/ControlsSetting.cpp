@@ -17,7 +17,7 @@ void ControlsSetting::ClosePanel() {
 }
 
 void ControlsSetting::choose(bool buttons) {
-    if (buttonObject) buttonObject->setActive(buttons);
-    if (handleObject) handleObject->setActive(!buttons);
+    buttonObject->setActive(buttons);
+    handleObject->setActive(!buttons);
     Time::setTimeScale(1.f);
 }

@@ -32,7 +32,7 @@ Sequence TypeWritter::AutoType() {
     const std::string typed = MyText;
     for (size_t at = 0; at < typed.size();) {
         const size_t length = characterLength(typed, at);
-        if (_TextLabel) _TextLabel->text.append(typed, at, length);
+        _TextLabel->text.append(typed, at, length);
         at += length;
         co_await seconds(secondsPerCharacter);
     }

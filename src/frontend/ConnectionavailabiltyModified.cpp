@@ -19,10 +19,10 @@ bool ConnectionavailabiltyModified::InternetConectionAvailable() const {
 
 void ConnectionavailabiltyModified::ShowNonetworkPanel() {
     Time::setTimeScale(0.f);
-    if (NonetworkPanel) NonetworkPanel->setActive(true);
+    NonetworkPanel->setActive(true);
 }
 
 void ConnectionavailabiltyModified::CloseNonetworkPanel() {
     Time::setTimeScale(1.f);
-    if (NonetworkPanel) NonetworkPanel->setActive(false);
+    NonetworkPanel->setActive(false);
 }

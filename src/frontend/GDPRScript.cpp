@@ -17,7 +17,7 @@ constexpr int splashScene = 1;
 
 void GDPRScript::awake() {
     if (PlayerPrefs::getInt(StoredKeys::GDPRPenal, 0) != 1) return;
-    if (PrivacyPenal) PrivacyPenal->setActive(false);
+    PrivacyPenal->setActive(false);
     invoke(&GDPRScript::PlayScene, secondsBeforeSplash);
 }
 
@@ -33,7 +33,7 @@ void GDPRScript::answer(int consent) {
     PlayerPrefs::setInt(StoredKeys::GDPRPenal, 1);
     // A crash right after the answer must not bring the screen back.
     PlayerPrefs::save();
-    if (PrivacyPenal) PrivacyPenal->setActive(false);
+    PrivacyPenal->setActive(false);
     invoke(&GDPRScript::PlayScene, secondsBeforeSplash);
 }
 

@@ -33,5 +33,5 @@ void SettingPanel::DifficultyIndex() { store(DifficultyDropDown.get(), StoredKey
 
 void SettingPanel::BackBtn() {
     gameObject().setActive(false);
-    if (mainPanel) mainPanel->setActive(true);
+    mainPanel->setActive(true);
 }

@@ -25,9 +25,9 @@ Sequence laodingScene::LoadScene() {
     AsyOp = SceneManager::loadSceneAsync(LoadingSceneIndex);
     AsyOp->allowSceneActivation = false;
     while (!AsyOp->isDone) {
-        if (_LoadingBar) _LoadingBar->fillAmount = AsyOp->progress;
+        _LoadingBar->fillAmount = AsyOp->progress;
         if (AsyOp->progress == loadedAndHeldBack) {
-            if (_LoadingBar) _LoadingBar->fillAmount = 1.f;
+            _LoadingBar->fillAmount = 1.f;
             AsyOp->allowSceneActivation = true;
         }
         co_await nextFrame();

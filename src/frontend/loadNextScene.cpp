@@ -7,7 +7,7 @@ void loadNextScene::PlayBtnClick() { engine::SceneManager::loadScene(2); }
 void loadNextScene::BackBtnClick() { engine::SceneManager::loadScene(1); }
 
 void loadNextScene::ShowDailyRewardPanel() {
-    if (DailyRewardPanel) DailyRewardPanel->setActive(true);
+    DailyRewardPanel->setActive(true);
 }
 
 void loadNextScene::RevealAchievement(int) {}

@@ -14,7 +14,7 @@ void toggleManager::start() {
 void toggleManager::toggleImage() {
     if (!myToggle) return;
     const bool isOn = myToggle->isOn();
-    if (on) on->setActive(isOn);
-    if (off) off->setActive(!isOn);
+    on->setActive(isOn);
+    off->setActive(!isOn);
     PlayerPrefs::setInt(toggleName, isOn ? 0 : 1);
 }

@@ -282,8 +282,8 @@ void GameManager::claim2XReward() {
 }
 
 void GameManager::showlevelCompleteButtons() {
-    if (totalCoin) totalCoin->gameObject().setActive(false);
-    if (cashEarn) cashEarn->gameObject().setActive(false);
+    totalCoin->gameObject().setActive(false);
+    cashEarn->gameObject().setActive(false);
     canvasSetUp();
     invoke(&GameManager::checkWhichPlayerUnlockNext, nextVehicleDelay);
     invoke(&GameManager::buttonOn, 0.f);
@@ -332,11 +332,11 @@ void GameManager::checkStars(int level) {
     const int stars = TimeManager::instance->givingStars();
     const std::string* starKey = entryAt(levelNames, level);
     const int stored = starKey ? PlayerPrefs::getInt(*starKey, 0) : 0;
-    if (mvfxController) mvfxController->currentLevel = stars;
+    mvfxController->currentLevel = stars;
     // A three-star result is kept for good; anything else takes the latest flight.
     if (starKey && stored != 3) PlayerPrefs::setInt(*starKey, stars);
     setShown(vfxObject, true);
-    if (mvfxController) mvfxController->PlayStarFX();
+    mvfxController->PlayStarFX();
 }
 
 } // namespace my

@@ -28,6 +28,8 @@ void show(const Ref<GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
+bool typed(const Ref<TypeWritter>& typing) { return typing && typing->TypingCompleted; }
+
 void runClock() {
     if (Time::timeScale() != 1.f) Time::setTimeScale(1.f);
 }
@@ -119,19 +121,19 @@ Sequence GamePlayUIController::levelUpSequence() {
     co_await seconds(wonDelay);
     show(levelUpPanel, true);
     show(GamePlayPanel, false);
-    const Ref<TypeWritter> typing = _LevelUpTypeWritter;
-    co_await until([typing] { return typing && typing->TypingCompleted; });
+    // The wait captures only this: GCC 12 destroys the captures of a co_await's
+    // temporaries twice when the sequence dies waiting, which a Ref cannot take.
+    co_await until([this] { return typed(_LevelUpTypeWritter); });
     for (const Ref<GameObject>& button : LevelUpButtons) show(button, true);
     if (!LevelUpButtons.empty()) Time::setTimeScale(0.f);
-    typing->TypingCompleted = false;
+    _LevelUpTypeWritter->TypingCompleted = false;
 }
 
 Sequence GamePlayUIController::levelFailSequence() {
     co_await seconds(failedDelay);
     show(levelFailedPanel, true);
     show(GamePlayPanel, false);
-    const Ref<TypeWritter> typing = _LevelFailTypeWritter;
-    co_await until([typing] { return typing && typing->TypingCompleted; });
+    co_await until([this] { return typed(_LevelFailTypeWritter); });
     Time::setTimeScale(0.f);
 }
 

@@ -40,7 +40,7 @@ void RaceCheckPoint::onTriggerEnter(Collider& other) {
 
 void RaceCheckPoint::playerEntered() {
     if (playerPickPoint != myCheckPointIndex + 1) {
-        if (indication) indication->setActive(true);
+        indication->setActive(true);
         return;
     }
     markPassed();

@@ -74,7 +74,7 @@ void TimeManager::startTickIfShort() {
 void TimeManager::showTime() { showLabel(timeFormater(timeCounter)); }
 
 void TimeManager::showLabel(const std::string& text) {
-    if (timeText) timeText->text = text;
+    timeText->text = text;
 }
 
 std::string TimeManager::timeFormater(float time) {
@@ -99,5 +99,5 @@ void TimeManager::updatePlayerCash(int cashEarnd) {
 }
 
 void TimeManager::timeDownSound() {
-    if (tickSound) tickSound->play();
+    tickSound->play();
 }

@@ -122,7 +122,7 @@ void FortuneWheelManager::showDelta(const std::string& text) {
 
 Sequence FortuneWheelManager::HideCoinsDelta() {
     co_await seconds(1.f);
-    if (CoinsDeltaText) CoinsDeltaText->gameObject().setActive(false);
+    CoinsDeltaText->gameObject().setActive(false);
 }
 
 // Counts the cash display from the old amount to the new one over half a second.

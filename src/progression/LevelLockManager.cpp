@@ -25,7 +25,7 @@ void LevelLockManager::start() {
 }
 
 void LevelLockManager::playSelectedTween() {
-    if (scrollSnap) scrollSnap->startingScreen = level;
+    scrollSnap->startingScreen = level;
     // A stored page outside the levels has no button to animate.
     if (level >= 0 && size_t(level) < animDoTween.size() && animDoTween[size_t(level)])
         animDoTween[size_t(level)]->setEnabled(true);

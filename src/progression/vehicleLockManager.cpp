@@ -154,7 +154,7 @@ void vehicleLockManager::readStepCounts(const Vehicle& car) {
 }
 
 void vehicleLockManager::showStat(float stat, const Ref<Slider>& slider, const Ref<Text>& label) const {
-    if (slider) slider->setValue(stat);
+    slider->setValue(stat);
     setLabel(label, floatText(stat));
 }
 

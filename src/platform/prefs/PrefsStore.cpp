@@ -7,6 +7,7 @@
 #include "platform/prefs/StoredRow.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -33,6 +34,23 @@ constexpr std::string_view sqliteHeader{"SQLite format 3\0", 16};
 // Only what the file holds is damage; every other failure is a problem of the place
 // (permissions, a full disk, locks, I/O) and must never cost the player the file.
 bool isDamage(int code) { return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
+
+bool isPlaceProblem(int code) {
+    switch (code & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void createFolder(const fs::path& folder) {
     if (folder.empty()) return;
@@ -169,15 +187,23 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const std::string& name, PrefsAcces
 PrefsStore::PrefsStore(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) {}
 
 void PrefsStore::configure() {
-    if (sqlite3_db_readonly(db_.get(), "main") == 1)
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        // SQLite also opens a file we may write read-only when its header asks for a newer writer.
+        if (access(name_.c_str(), W_OK) == 0) throw Damaged("its header allows no writing");
         throw PrefsError("Cannot write the stored settings file " + name_ + ": it is read-only");
+    }
     execute(configuration);
     execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type INTEGER, value)");
 }
 
+// The check is the first read of the file, which has the SQLite header: whatever stops
+// it, other than the place, is the file itself (such as a format SQLite does not know).
 void PrefsStore::checkIntegrity() {
-    const Statement check = prepare("PRAGMA quick_check");
-    const int code = sqlite3_step(check.get());
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &statement, nullptr);
+    const Statement check(statement);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    if (code != SQLITE_ROW && !isPlaceProblem(code)) throw Damaged(sqlite3_errmsg(db_.get()));
     if (code != SQLITE_ROW) fail(code);
     // The verdict lists every bad page; the moved-aside file keeps the details.
     const std::string_view verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));

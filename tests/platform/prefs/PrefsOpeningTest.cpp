@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <optional>
+
 
 namespace {
 
@@ -26,6 +29,17 @@ void writeOurStore(const fs::path& path) {
     PlayerPrefs::openInMemory();
 }
 
+// Our store with `bytes` written over its header at `offset`: a header SQLite cannot
+// use is the file's fault, not the place's.
+template <std::streamoff offset, char... bytes>
+void writeStoreWithHeader(const fs::path& path) {
+    writeOurStore(path);
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(offset);
+    const char replaced[] = {bytes...};
+    file.write(replaced, sizeof replaced);
+}
+
 // What opening for writing does with what it finds.
 enum class Outcome {
     Created,     // a fresh store in the file's place, nothing moved
@@ -39,6 +53,8 @@ struct AtThePath {
     void (*make)(const fs::path&);
     Outcome ownFolder;
     Outcome named;
+    // What reading finds, when it differs from opening a named path for writing.
+    std::optional<Outcome> reading = std::nullopt;
 };
 
 const AtThePath cases[] = {
@@ -49,6 +65,13 @@ const AtThePath cases[] = {
     {"a SQLite header on garbage",
      [](const fs::path& path) { storeFiles::write(path, std::string("SQLite format 3\0", 16) + std::string(2000, '\x5A')); },
      Outcome::MovedAside, Outcome::MovedAside},
+    // The schema format number (big-endian at 44) of a format SQLite does not know.
+    {"a store of an unknown schema format", writeStoreWithHeader<44, 0, 0, 0, 9>, Outcome::MovedAside,
+     Outcome::MovedAside},
+    // A write version (at 18) above 2 lets SQLite only read the file.
+    // Readable, so the tool still shows what it holds.
+    {"a store only a newer writer may write", writeStoreWithHeader<18, 3>, Outcome::MovedAside, Outcome::MovedAside,
+     Outcome::Opened},
     {"another program's database", storeFiles::writeForeignDatabase, Outcome::MovedAside, Outcome::Refused},
     {"a text file", [](const fs::path& path) { storeFiles::write(path, "export PATH=$HOME/bin:$PATH\n"); },
      Outcome::MovedAside, Outcome::Refused},
@@ -120,7 +143,7 @@ TEST_P(WhatIsAtThePath, DecidesWhatOpeningANamedPathDoes) {
 
 // What `prefs get` and `prefs list` do: read what is there and change nothing.
 TEST_P(WhatIsAtThePath, ReadingCreatesConvertsAndMovesNothing) {
-    const Outcome outcome = GetParam().named;
+    const Outcome outcome = GetParam().reading.value_or(GetParam().named);
     for (const PrefsPlace place : {PrefsPlace::OwnFolder, PrefsPlace::Named}) {
         SCOPED_TRACE(place == PrefsPlace::Named ? "named" : "own folder");
         const auto before = listing();

@@ -19,12 +19,20 @@ Rect wholeScreen() { return Rect(0.f, 0.f, float(Screen::width()), float(Screen:
 
 Rect RectTransform::screenRect() const { return layout(scaleFactor()); }
 
-Rect RectTransform::layout(float scale) const {
+float RectTransform::lossyScale() const {
+    float scale = localScale;
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* above = t->gameObject().getComponent<RectTransform>()) scale *= above->localScale;
+    return scale;
+}
+
+Rect RectTransform::layout(float canvasScale) const {
     Canvas* own = getComponent<Canvas>();
     if (own && own->isRootCanvas()) return wholeScreen();
     Transform* parent = transform().parent();
     RectTransform* above = parent ? parent->gameObject().getComponentInParent<RectTransform>() : nullptr;
-    Rect area = above ? above->layout(scale) : wholeScreen();
+    Rect area = above ? above->layout(canvasScale) : wholeScreen();
+    const float scale = canvasScale * lossyScale();
     Vector2 cornerMin{area.x + anchorMin.x * area.width, area.y + anchorMin.y * area.height};
     Vector2 cornerMax{area.x + anchorMax.x * area.width, area.y + anchorMax.y * area.height};
     Vector2 size = cornerMax - cornerMin + sizeDelta * scale;

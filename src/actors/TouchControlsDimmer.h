@@ -6,8 +6,8 @@
 #include <vector>
 
 // The on-screen flight controls step back while the player flies with the keyboard or a
-// controller: small and faint, towards the edges they sit on. The mouse brings them back
-// to full size. Nothing of it is stored.
+// controller: small and faint where they stand. The mouse brings them back to full size.
+// Nothing of it is stored.
 class TouchControlsDimmer : public engine::Behaviour {
 public:
     // Each with a RectTransform and a CanvasGroup.

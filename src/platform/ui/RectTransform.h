@@ -17,7 +17,7 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100.f, 100.f};
-    // Shrinks or grows the element and everything below it towards its anchor.
+    // Shrinks or grows the element about its pivot, and everything below it with it.
     float localScale = 1.f;
 
     // Screen pixels, origin bottom-left. A root canvas covers the whole screen.
@@ -36,6 +36,7 @@ public:
     RectTransform& betweenBannerStrips();
 
 private:
+    float scaleAbove() const;
     // The scale is the same for a whole tree; work it out once per call.
     Rect layout(float scale) const;
 };

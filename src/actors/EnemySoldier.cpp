@@ -37,9 +37,10 @@ void EnemySoldier::start() {
     if (weapon) weapon->infinityAmmo = false;
 }
 
+// Looked up once: a search by tag walks the whole scene, and every guard asks every frame.
 GameObject* EnemySoldier::player() const {
-    GameObject* found = GameObject::findWithTag("Player");
-    return found && found->activeInHierarchy() ? found : nullptr;
+    if (!player_) player_ = GameObject::findWithTag("Player");
+    return player_ && player_->activeInHierarchy() ? player_.get() : nullptr;
 }
 
 void EnemySoldier::update() {

@@ -54,6 +54,7 @@ private:
     void shootAt(const engine::GameObject& target);
     void step();
 
+    mutable engine::Ref<engine::GameObject> player_;
     engine::Ref<engine::CharacterController> controller_;
     engine::Ref<DamageManager> health_;
     State state_ = State::Patrol;

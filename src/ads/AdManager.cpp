@@ -68,6 +68,7 @@ void AdManager::start() {
         if (self) self->HandleRewardBasedVideoClosed();
     });
     releaseDate = DateTime::fromDate(Year, Month, Day);
+    for (AdNetwork source : prepareAhead) initAdNetwork(source);
 }
 
 void AdManager::persist() { dontDestroyOnLoad(gameObject()); }

@@ -60,6 +60,9 @@ public:
     bool isLoadedRewarded = false, didCloseRewarded = false;
 
     bool initialized = false;
+    // Sources prepared at the first frame (through initAdNetwork), so that the first
+    // request of a sequence finds them loaded.
+    std::vector<AdNetwork> prepareAhead;
 
     static AdManager* Instance();
 

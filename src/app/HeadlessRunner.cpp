@@ -33,6 +33,7 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     if (const auto problem = openStore(commandLine, err)) return *problem;
     if (commandLine.seed) engine::Random::seed(*commandLine.seed);
     commandLine.applyToEngine();
+    if (commandLine.wantsBot() || *startScene != 0) buildPersistentObjects(engine, persistentObjects_);
     int status = done;
     if (commandLine.wantsBot()) {
         status = bot_->play(engine, commandLine, out, err);
@@ -42,6 +43,17 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     }
     engine::PlayerPrefs::save();
     return status;
+}
+
+void HeadlessRunner::buildPersistentObjects(engine::Engine& engine, const std::function<void()>& build) {
+    if (!build) return;
+    // As a scene builder would: every field is set before the objects wake.
+    engine.beginConstruction();
+    build();
+    engine.endConstruction();
+    // One frame, as in the first scene: each object wakes, starts and keeps itself for the run
+    // (the music only marks itself to stay on its first frame).
+    engine.runFrames(1);
 }
 
 bool HeadlessRunner::checkFlags(const CommandLine& commandLine, std::ostream& err) const {

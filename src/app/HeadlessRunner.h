@@ -5,6 +5,7 @@
 #include "app/ScriptCommand.h"
 #include "platform/core/BuildSettings.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -21,6 +22,10 @@ public:
 
     // Without one, --bot, --demo and --level are refused.
     void setBot(std::unique_ptr<Bot> bot) { bot_ = std::move(bot); }
+    // Builds the objects that outlive scene loads (the first scene builds them in a
+    // whole session); a run that starts at a later scene, or the bot's, gets them first.
+    void setPersistentObjects(std::function<void()> build) { persistentObjects_ = std::move(build); }
+    static void buildPersistentObjects(engine::Engine& engine, const std::function<void()>& build);
 
     // Plays the start scene (--scene, or build index 0): the script, then --seconds
     // game seconds; with neither, until the game quits. Returns the exit status:
@@ -45,6 +50,7 @@ private:
 
     engine::BuildSettings buildSettings_;
     std::unique_ptr<Bot> bot_;
+    std::function<void()> persistentObjects_;
 };
 
 } // namespace app

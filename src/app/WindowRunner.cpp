@@ -45,11 +45,12 @@ int playScript(engine::DesktopWindow& window, engine::Engine& engine, const Comm
 }
 } // namespace
 
-int runWindow(const CommandLine& commandLine, const engine::BuildSettings& buildSettings, std::ostream& err) {
+int runWindow(const CommandLine& commandLine, const engine::BuildSettings& buildSettings,
+              const std::function<void()>& persistentObjects, std::ostream& err) {
     if (!checkFlags(commandLine, err)) return badInput;
     try {
         // The window comes first: the engine's systems pick up its size and context.
-        engine::DesktopWindow window("flightgame", 1280, 720);
+        engine::DesktopWindow window("flightgame", commandLine.window.width, commandLine.window.height);
         engine::Engine engine(buildSettings);
         // Privacy, More games and Rate open the player's browser; headless runs only log them.
         engine::Application::setOpensBrowser(true);
@@ -64,6 +65,7 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
         // A player closes full-screen ads; only a scripted run keeps in step with the SDK thread.
         ads.screen().setClosesOnItsOwn(false);
         ads.setLockstep(commandLine.script.has_value());
+        if (*startScene != 0) HeadlessRunner::buildPersistentObjects(engine, persistentObjects);
         engine.loadSceneNow(*startScene);
         if (const auto keptAs = engine::PlayerPrefs::keptAs()) content::showStoreNotice(*keptAs);
         if (commandLine.script) return playScript(window, engine, commandLine, *script, err);

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "platform/core/BuildSettings.h"
 
+#include <functional>
 #include <ostream>
 
 namespace app {
@@ -13,6 +14,8 @@ namespace app {
 // fixed 1/60 s frames as in a headless run, then --seconds game seconds, shown in
 // the window. Returns the exit status: 0 done, 1 no window, the screenshot failed
 // or an expectation did not hold, 2 a bad scene, script, store or flag.
-int runWindow(const CommandLine& commandLine, const engine::BuildSettings& buildSettings, std::ostream& err);
+// persistentObjects builds what outlives scene loads for a run that starts at a later scene.
+int runWindow(const CommandLine& commandLine, const engine::BuildSettings& buildSettings,
+              const std::function<void()>& persistentObjects, std::ostream& err);
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "app/WindowRunner.h"
 #include "app/bot/FlightBot.h"
 #include "content/BuildSettings.h"
+#include "content/scenes/PersistentObjects.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsError.h"
 
@@ -26,8 +27,10 @@ void routeLog(const app::CommandLine& commandLine) {
 }
 
 int runGame(const app::CommandLine& commandLine) {
-    if (!commandLine.headless) return app::runWindow(commandLine, content::buildSettings(), std::cerr);
+    if (!commandLine.headless)
+        return app::runWindow(commandLine, content::buildSettings(), content::buildPersistentObjects, std::cerr);
     app::HeadlessRunner runner(content::buildSettings());
+    runner.setPersistentObjects(content::buildPersistentObjects);
     runner.setBot(std::make_unique<app::FlightBot>(app::HeadlessRunner::frameSeconds));
     return runner.run(commandLine, std::cout, std::cerr);
 }

@@ -54,6 +54,8 @@ void configure(AdManager& ads) {
     ads.currentAdViewPosition = SecondNetworkAdPosition::Bottom;
     ads._NetTwoBannerSize = 0;  // 50 high, inside the bottom strip
 
+    // The breaks' first choices are loaded from the start.
+    ads.prepareAhead = {N::NETONEINTERSTITIAL, N::VIDEOADS};
     // 0 play, 1 pause, 2 level end: interstitials only, since closing a rewarded video
     // sets the time scale to 1 and would run the level on behind its pause menu.
     // 3 to 5: rewarded videos for the screens that offer one.

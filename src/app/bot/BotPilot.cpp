@@ -93,6 +93,11 @@ void BotPilot::steerTowards(FlightAutopilot& pilot, const Objective& objective) 
 }
 
 void BotPilot::claim() {
+    // The rating prompt covers the claim; the bot leaves the rating for later.
+    if (shown(LevelControls::ratingPrompt)) {
+        if (press(LevelControls::ratingLater)) say("rating prompt: later");
+        return;
+    }
     if (!press(LevelControls::claim)) return;
     say("reward claimed");
     phase_ = Phase::Claimed;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/bot/BotGunner.h"
-#include "app/bot/Objective.h"
+#include "mission/Objective.h"
 #include "platform/core/Behaviour.h"
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include "actors/FlightView.h"
 #include "actors/GameManager.h"
 #include "content/LevelDesigns.h"
+#include "content/WorldLayout.h"
 #include "content/audio/GameSounds.h"
 #include "content/level/CombatControls.h"
 #include "content/level/LevelAircraft.h"
@@ -14,6 +15,7 @@
 #include "content/level/LevelSounds.h"
 #include "content/level/LevelWorld.h"
 #include "actors/MiniMapView.h"
+#include "mission/FlightHud.h"
 #include "mission/PauseKey.h"
 #include "content/level/StarEffects.h"
 #include "mission/TimesUpWatch.h"
@@ -31,6 +33,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/widgets/MiniMap.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace engine;
 
@@ -108,10 +114,33 @@ void countdown(const LevelMenus::Screens& screens, std::shared_ptr<const gameEmp
     clock.tickSoundStartAt = 30.f;
 }
 
-void checkSound() {
+AudioSource& checkSound() {
     auto& object = GameObject::create("CheckSound");
     object.tag = "checkSound";
-    quietSource(object, LevelSounds::checkpointChime());
+    return quietSource(object, LevelSounds::checkpointChime());
+}
+
+// The readings, the objective's count and marker, and the flash of a pass.
+void flightHud(AudioSource& chime) {
+    auto& hud = GameObject::create("FlightHud").addComponent<FlightHud>();
+    hud.markerSprite = Pictures::targetMark();
+    auto white = std::make_shared<Texture>(2, 2, "flash");
+    white->fill(Color::white());
+    hud.flashSprite = Sprite::fromTexture(white);
+    hud.passSound = chime;
+}
+
+// Wide enough to show the longest leg of the level's course; closer levels get a closer map.
+float mapRange(const LevelDesign& level) {
+    constexpr float closest = 900.f, widest = 3000.f;
+    std::vector<Vector3> course{level.spawn.position};
+    course.insert(course.end(), level.checkpoints.begin(), level.checkpoints.end());
+    for (const auto& gate : level.race.gates) course.push_back(gate.position);
+    course.insert(course.end(), level.groundTargets.begin(), level.groundTargets.end());
+    if (level.landing) course.push_back(WorldLayout::ridgeField.centre);
+    float longest = 0.f;
+    for (size_t k = 1; k < course.size(); ++k) longest = std::max(longest, Vector3::distance(course[k - 1], course[k]));
+    return std::clamp(longest * 0.8f, closest, widest);
 }
 
 void levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject& planeControls) {
@@ -127,7 +156,7 @@ void levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject&
     trucks.healthSlider = screens.health;
     auto& mapObject = GameObject::create("MiniMap");
     auto& map = mapObject.addComponent<MiniMap>();
-    map.range = 1500.f;
+    map.range = mapRange(levelDesigns()[size_t(PlayerPositionManager::currentLevel)]);
     auto& view = mapObject.addComponent<MiniMapView>();
     view.map = map;
     view.disc = Pictures::disc();
@@ -150,13 +179,13 @@ void buildLevelScene() {
     auto empire = LevelAssets::empire();
     my::GameManager& manager = levelController();
     LevelMenus::Screens screens = LevelMenus::build(manager, empire);
-    manager.gameObject().addComponent<PauseKey>().pauseMenu = screens.pauseMenu;
+    manager.gameObject().addComponent<PauseKey>();
     GameObject& rig = chaseCamera();
     manager.mainCamera = *rig.getComponent<Camera>();
     manager.vfxCamera = effectCamera();
     starEffects(manager);
     countdown(screens, empire);
-    checkSound();
+    flightHud(checkSound());
     levelSetup(screens, rig, *manager.planeControls);
 }
 

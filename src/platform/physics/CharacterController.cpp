@@ -7,6 +7,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidbodyProxy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,12 +33,29 @@ bool ignored(const btCollisionObject& object, int child, const Transform& self) 
     return BulletWorld::isTriggerObject(object) || ownedBy(object, child, self);
 }
 
+// Skipped before the narrow phase: the capsule always overlaps its own body, and working out
+// that overlap's depth is the dearest test there is.
+bool skippedEarly(const btBroadphaseProxy* proxy, const Transform& self) {
+    const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (BulletWorld::isTriggerObject(object)) return true;
+    const Transform* owner = nullptr;
+    if (object.getUserIndex() == BulletWorld::BodyObject)
+        owner = &static_cast<const RigidbodyProxy*>(object.getUserPointer())->rigidbody.transform();
+    else if (const Collider* collider = BulletWorld::colliderOf(object, -1))
+        owner = &collider->transform();
+    return owner && (owner == &self || owner->isChildOf(self));
+}
+
 // The nearest solid the capsule runs into, skipping itself, triggers and surfaces it is leaving.
 struct NearestSolid final : btCollisionWorld::ClosestConvexResultCallback {
     NearestSolid(const btVector3& from, const btVector3& to, const Transform& owner)
         : ClosestConvexResultCallback(from, to), self(owner), direction((to - from).normalized()) {
         m_collisionFilterGroup = BulletWorld::Query;
         m_collisionFilterMask = solids;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ClosestConvexResultCallback::needsCollision(proxy) && !skippedEarly(proxy, self);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -61,6 +80,10 @@ struct SurfaceBelow final : btCollisionWorld::ClosestRayResultCallback {
         m_collisionFilterMask = solids;
     }
 
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ClosestRayResultCallback::needsCollision(proxy) && !skippedEarly(proxy, self);
+    }
+
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         if (ignored(*result.m_collisionObject, child, self)) return m_closestHitFraction;
@@ -75,6 +98,10 @@ struct Penetration final : btCollisionWorld::ContactResultCallback {
     Penetration(const btCollisionObject& probeObject, const Transform& owner) : probe(probeObject), self(owner) {
         m_collisionFilterGroup = BulletWorld::Query;
         m_collisionFilterMask = solids;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ContactResultCallback::needsCollision(proxy) && !skippedEarly(proxy, self);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int firstIndex,

@@ -1,5 +1,5 @@
 #include "app/bot/BotPilot.h"
-#include "app/bot/Objective.h"
+#include "mission/Objective.h"
 
 #include "content/BuildSettings.h"
 #include "content/LevelDesigns.h"
@@ -19,7 +19,6 @@
 #include <sstream>
 
 using namespace engine;
-using app::Objective;
 
 namespace {
 

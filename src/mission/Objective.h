@@ -9,8 +9,6 @@ namespace engine {
 class GameObject;
 }
 
-namespace app {
-
 // What the level asks of the player next, as the scene shows it: the active checkpoint,
 // the next race gate in the course's order, the nearest target still standing, or the
 // landing zone.
@@ -28,4 +26,3 @@ struct Objective {
     static std::optional<Objective> current();
 };
 
-} // namespace app

@@ -1,4 +1,4 @@
-#include "app/bot/Objective.h"
+#include "mission/Objective.h"
 
 #include "actors/DamageManager.h"
 #include "mission/RaceCheckPoint.h"
@@ -10,8 +10,6 @@
 #include "platform/physics/BoxCollider.h"
 
 #include <algorithm>
-
-namespace app {
 
 namespace {
 
@@ -83,4 +81,3 @@ std::optional<Objective> Objective::current() {
     return landingZone();
 }
 
-} // namespace app

@@ -3,6 +3,7 @@
 #include "app/AdsOption.h"
 #include "app/ParseNumber.h"
 #include "app/RunLimits.h"
+#include "content/AircraftCatalogue.h"
 #include "content/LevelDesigns.h"
 #include "content/shooter/ShooterMissions.h"
 #include "platform/adsdk/AdSdk.h"
@@ -87,6 +88,10 @@ const std::vector<Flag>& flags() {
          "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) +
              " (default 0); with --shooter the mission, 1 to " + std::to_string(shooterMissions()),
          number(&CommandLine::level, std::max(int(levelDesigns().size()) - 1, shooterMissions()))},
+        {"--aircraft", "K",
+         "the aircraft the bot flies, 0 to " + std::to_string(aircraftCatalogue().size() - 1) +
+             " in hangar order (default 0), with its stored stats, bought or not",
+         number(&CommandLine::aircraft, int(aircraftCatalogue().size()) - 1)},
         {"--shooter", "", "with --headless --bot: the bot plays the shooter mission of --level", on(&CommandLine::shooter)},
         {"--difficulty", "D", "the shooter's difficulty: 0 easy (default), 1 medium, 2 hard",
          number(&CommandLine::difficulty, 2)},
@@ -177,6 +182,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         return rejected(err, "bad value for --level: " + std::to_string(*commandLine.level));
     if (commandLine.difficulty && !commandLine.shooter) return rejected(err, "--difficulty belongs to --shooter");
     if (commandLine.shooter && commandLine.demo) return rejected(err, "--shooter plays one mission, not --demo");
+    if (commandLine.shooter && commandLine.aircraft) return rejected(err, "--aircraft belongs to the flight levels, not --shooter");
     if (commandLine.adsSpec) {
         auto parsed = AdsOption::parse(*commandLine.adsSpec);
         if (const auto* problem = std::get_if<std::string>(&parsed)) return rejected(err, "bad value for --ads: " + *problem);

@@ -15,7 +15,7 @@ TEST(CommandLine, ReadsEveryGameFlag) {
     std::ostringstream err;
     const auto parsed = CommandLine::parse({"--headless", "--scene", "Garage", "--seconds", "2.5", "--seed", "42",
                                             "--prefs", "/tmp/p.db", "--script", "run.txt", "--screenshot", "shot.png",
-                                            "--bot", "--demo", "--level", "3"},
+                                            "--bot", "--demo", "--level", "3", "--aircraft", "2"},
                                            err);
     ASSERT_TRUE(parsed) << err.str();
     EXPECT_EQ(parsed->mode, CommandLine::Mode::Game);
@@ -30,6 +30,7 @@ TEST(CommandLine, ReadsEveryGameFlag) {
     EXPECT_TRUE(parsed->bot);
     EXPECT_TRUE(parsed->demo);
     EXPECT_EQ(parsed->level, 3);
+    EXPECT_EQ(parsed->aircraft, 2);
     EXPECT_TRUE(parsed->wantsBot());
 }
 
@@ -116,6 +117,9 @@ TEST(CommandLine, ProblemsPrintTheUsage) {
         {{"--bot", "--shooter", "--level", "0"}, "bad value for --level: 0"},
         {{"--bot", "--shooter", "--level", "11"}, "bad value for --level: 11"},
         {{"--bot", "--difficulty", "1"}, "--difficulty belongs to --shooter"},
+        {{"--bot", "--aircraft", "4"}, "bad value for --aircraft: 4"},
+        {{"--bot", "--aircraft", "-1"}, "bad value for --aircraft: -1"},
+        {{"--bot", "--shooter", "--level", "1", "--aircraft", "1"}, "--aircraft belongs to the flight levels"},
         {{"--headless", "prefs", "list"}, "prefs takes no game flags"},
         {{"--bot", "--prefs", "x.db", "prefs", "list"}, "prefs takes no game flags"},
         {{"--ads", "third:fill=1"}, "bad value for --ads: unknown network \"third\""},

@@ -150,8 +150,9 @@ void claimAndButtons(GameObject& menu, my::GameManager& manager) {
     auto& claims = LevelUi::group(menu, "ClaimButtons", {0.f, -200.f}, {600.f, 80.f}, false);
     manager.ClaimButtons = claims;
     button(claims, "ClaimButton", "CLAIM", {-140.f, 0.f}, call(&my::GameManager::claim), LevelUi::goColor);
-    button(claims, "DoubleClaimButton", "WATCH VIDEO: x2", {140.f, 0.f},
-           call(&my::GameManager::watchVideoForDoubleReward), LevelUi::gold);
+    manager.doubleClaimButton = button(claims, "DoubleClaimButton", "WATCH VIDEO: x2", {140.f, 0.f},
+                                       call(&my::GameManager::watchVideoForDoubleReward), LevelUi::gold)
+                                    .gameObject();
     manager.videoNotice = label(claims, "VideoNotice", "", {0.f, 60.f}, {600.f, 30.f}, 22, LevelUi::gold);
     auto& buttons = LevelUi::group(menu, "Buttons", {0.f, -200.f}, {700.f, 80.f}, false);
     manager.levelCompleteButtons = buttons;

@@ -123,6 +123,23 @@ TEST_F(LevelSceneTest, TheReviveOfferRunsOutIntoTheFailedMenu) {
     EXPECT_TRUE(object("Canvas/FailedMenu").activeSelf());
 }
 
+// A revived flight is timed as before: its clock runs down to the time's-up screen.
+TEST_F(LevelSceneTest, ARevivedFlightsClockRunsAgainAndCanRunOut) {
+    play(0);
+    engine.runGameSeconds(3.f);
+    press("Canvas/ObjectiveMenu/OkButton");
+    my::GameManager::instance->levelFailed();
+    const float atFailure = TimeManager::instance->timeCounter;
+    engine.runGameSeconds(1.f);
+    EXPECT_FLOAT_EQ(TimeManager::instance->timeCounter, atFailure);
+    press("Canvas/RevivePanel/ReviveButton");
+    engine.runGameSeconds(1.f);
+    EXPECT_NEAR(TimeManager::instance->timeCounter, atFailure - 1.f, 0.05f);
+    TimeManager::instance->timeCounter = 0.05f;
+    engine.runFrames(5);
+    EXPECT_TRUE(object("Canvas/TimesUp").activeSelf());
+}
+
 TEST_F(LevelSceneTest, AClockRunOutDuringTheFlightCallsTimesUp) {
     play(0);
     engine.runGameSeconds(3.f);

@@ -28,7 +28,7 @@ TEST_P(KeyboardPilotTest, WinsTheLevelWithinItsTimeLimit) {
     const LevelDesign& design = levelDesigns()[size_t(level)];
     Engine engine{content::buildSettings()};
     Screen::setSize(1280, 720);
-    app::LevelRun::chooseStarterAircraft();
+    app::LevelRun::chooseAircraft(0);  // the starter, as a fresh store has it
     PlayerPositionManager::currentLevel = level;
     engine.loadSceneNow(levelSceneIndex);
     std::ostringstream narration;

@@ -9,6 +9,7 @@
 #include "platform/adsdk/AdSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Screen.h"
 
 #include <algorithm>
 #include <functional>
@@ -61,6 +62,19 @@ ValueReader number(std::optional<Number> CommandLine::*field, Number high = std:
     };
 }
 
+// "800x600": a window from 320x240 to 7680x4320 pixels.
+ValueReader windowSize() {
+    return [](CommandLine& commandLine, const std::string& value) {
+        const size_t cross = value.find('x');
+        if (cross == std::string::npos) return false;
+        const auto width = parseNumber<int>(value.substr(0, cross));
+        const auto height = parseNumber<int>(value.substr(cross + 1));
+        if (!width || !height || *width < 320 || *height < 240 || *width > 7680 || *height > 4320) return false;
+        commandLine.window = {*width, *height};
+        return true;
+    };
+}
+
 ValueReader calendarDay() {
     return [](CommandLine& commandLine, const std::string& value) {
         commandLine.date = engine::DateTime::parseDate(value);
@@ -99,6 +113,7 @@ const std::vector<Flag>& flags() {
          "how the simulated ad networks behave, e.g. \"first:fill=0.5,latency=2;second:fill=0;video:result=skipped\"",
          word(&CommandLine::adsSpec)},
         {"--date", "YYYY-MM-DD", "run the game's clock on this calendar day", calendarDay()},
+        {"--window", "WxH", "open the window this many pixels wide and high (default 1280x720)", windowSize()},
         {"--verbose", "", "print every log line on the terminal, not only warnings and errors",
          on(&CommandLine::verbose)},
         {"--help", "", "print this help and exit", mode(Mode::Help)},
@@ -194,6 +209,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 void CommandLine::applyToEngine() const {
     engine::Engine::current().system<engine::AdSdk>().configure(ads);
     if (date) engine::DateTime::setToday(*date);
+    engine::Screen::setSize(window.width, window.height);
 }
 
 void CommandLine::writeHelp(std::ostream& out) {

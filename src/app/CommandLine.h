@@ -22,7 +22,7 @@ struct CommandLine {
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
         "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N] [--aircraft K]\n"
         "                  [--shooter] [--difficulty D] [--ads NETWORK:KEY=VALUE,...;...] [--date YYYY-MM-DD]\n"
-        "                  [--verbose]\n"
+        "                  [--window WxH] [--verbose]\n"
         "       flightgame [--prefs PATH] [--verbose] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
         "       flightgame --help | --version";
 
@@ -57,6 +57,10 @@ struct CommandLine {
     std::optional<std::string> adsSpec;  // --ads as given
     engine::AdsSettings ads;  // how the simulated ad networks behave, read from --ads
     std::optional<engine::DateTime> date;  // the calendar day the game's clock reads
+    struct WindowSize {
+        int width = 1280, height = 720;
+    };
+    WindowSize window;  // the window's size in pixels, and the screen's when headless
     std::vector<std::string> prefsArgs;  // the words after "prefs"
 
     // Sets up the running engine's ad networks and clock as the command line asks.

@@ -44,6 +44,15 @@ TEST(CommandLine, AdsAndDateSetTheNetworksAndTheCalendarDay) {
     EXPECT_EQ(parsed->date, engine::DateTime::fromDate(2024, 2, 29));
 }
 
+TEST(CommandLine, WindowSizeIsWidthByHeightAndDefaultsToTheReference) {
+    std::ostringstream err;
+    const auto parsed = CommandLine::parse({"--window", "800x600"}, err);
+    ASSERT_TRUE(parsed) << err.str();
+    EXPECT_EQ(parsed->window.width, 800);
+    EXPECT_EQ(parsed->window.height, 600);
+    EXPECT_EQ(CommandLine::parse({}, err)->window.width, 1280);
+}
+
 TEST(CommandLine, NoWordsPlaysTheGameWithAWindow) {
     std::ostringstream err;
     const auto parsed = CommandLine::parse({}, err);
@@ -125,6 +134,9 @@ TEST(CommandLine, ProblemsPrintTheUsage) {
         {{"--ads", "third:fill=1"}, "bad value for --ads: unknown network \"third\""},
         {{"--date", "2026-02-30"}, "bad value for --date: 2026-02-30"},
         {{"--date", "26-2-3"}, "bad value for --date: 26-2-3"},
+        {{"--window", "800"}, "bad value for --window: 800"},
+        {{"--window", "800x"}, "bad value for --window: 800x"},
+        {{"--window", "100x100"}, "bad value for --window: 100x100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

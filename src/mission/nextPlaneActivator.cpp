@@ -1,13 +1,16 @@
 #include "mission/nextPlaneActivator.h"
 
 #include "game/ListEntry.h"
+#include "game/Seam.h"
 
 using namespace engine;
 
 Static<Ref<nextPlaneActivator>> nextPlaneActivator::instance;
 
 void nextPlaneActivator::awake() {
-    if (!instance) instance = this;
+    if (instance) return;
+    instance = this;
+    Seam<VehicleReveal>::connect(*this);
 }
 
 void nextPlaneActivator::activate() {

@@ -19,7 +19,7 @@ void DemoFlyBy::update() {
         transform().setPosition(centre + Vector3{std::sin(angle) * radius, height, std::cos(angle) * radius});
         transform().lookAt(centre + Vector3{0.f, 1.f, 0.f});
     }
-    if (elapsed_ >= length) finish();
+    if (elapsed_ >= length || (briefing && !briefing->activeSelf())) finish();
 }
 
 void DemoFlyBy::finish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/UiEvent.h"
 
 // The first flight's demo: the camera circles the aircraft waiting on the runway, then
@@ -11,6 +12,7 @@ public:
     float radius = 22.f;
     float height = 5.f;
     float degreesPerSecond = 40.f;
+    engine::Ref<engine::GameObject> briefing;  // the demo ends when the player closes it
     engine::UiEvent<> onFinished;
 
     // Ends the demo now; only the first call counts.

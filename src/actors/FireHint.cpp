@@ -1,5 +1,6 @@
 #include "actors/FireHint.h"
 
+#include "actors/whenTruckDisable.h"
 #include "game/Guidance.h"
 #include "game/Seam.h"
 #include "game/StoredKeys.h"
@@ -25,9 +26,10 @@ void FireHint::update() {
     fired_ = true;
 }
 
+// Only a target whose end lets the aircraft go: a hold anywhere else would never end.
 bool FireHint::locked() const {
     const GameObject* target = launcher ? launcher->target() : nullptr;
-    return target && launcher->inSight(*target);
+    return target && target->getComponent<whenTruckDisable>() && launcher->inSight(*target);
 }
 
 void FireHint::holdAircraftStill(const GameObject& target) {

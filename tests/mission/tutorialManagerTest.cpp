@@ -167,15 +167,15 @@ TEST_F(GuidanceTest, TheThrottleZoneShowsHandFourOnlyAtFullThrottle) {
     plane.transform().setPosition({0.f, 0.f, -40.f});
     plane.addComponent<SphereCollider>().setRadius(1.f);
     auto& body = plane.addComponent<Rigidbody>();
-    body.useGravity = false;
+    body.setUseGravity(false);
     engine.endConstruction();
 
     auto flyThrough = [&](float throttle) {
         slider.setValue(throttle);
         plane.transform().setPosition({0.f, 0.f, -40.f});
-        body.velocity = {0.f, 0.f, 0.f};
+        body.setVelocity({0.f, 0.f, 0.f});
         seconds(0.1f);
-        body.velocity = {0.f, 0.f, 100.f};
+        body.setVelocity({0.f, 0.f, 100.f});
         seconds(0.8f);
     };
     flyThrough(0.9f);

@@ -54,15 +54,15 @@ void hands(const LevelMenus::Screens& screens) {
     content::GuidanceHands::point(service, claimHand, onCanvas(screens, "CompleteMenu/ClaimButtons/ClaimButton"));
 }
 
-// Circles the aircraft during the briefing; the briefing's OK ends it early.
-GameObject& demoCamera(const LevelMenus::Screens& screens, ifFirstTime& firstFlight) {
+// Circles the aircraft during the briefing; closing the briefing ends it early.
+GameObject& demoCamera(my::GameManager& manager, ifFirstTime& firstFlight) {
     auto& object = GameObject::create("DemoCamera");
     object.addComponent<Camera>().farClipPlane = 6000.f;
     auto& demo = object.addComponent<DemoFlyBy>();
     auto& end = object.addComponent<destroyTime>();
     end.mIfFiresttime = firstFlight;
     demo.onFinished.addListener(end, &destroyTime::hideMe);
-    onCanvas(screens, "ObjectiveMenu/OkButton").getComponent<Button>()->onClick.addListener(demo, &DemoFlyBy::finish);
+    demo.briefing = manager.objectiveMenu;
     object.setActive(false);
     return object;
 }
@@ -130,7 +130,7 @@ void build(my::GameManager& manager, const LevelMenus::Screens& screens, GameObj
     auto& firstFlight = GameObject::create("FirstFlight").addComponent<ifFirstTime>();
     firstFlight.flightCamea = flightCamera;
     firstFlight.controls = manager.planeControls;
-    firstFlight.demoCamera = demoCamera(screens, firstFlight);
+    firstFlight.demoCamera = demoCamera(manager, firstFlight);
     firstFlight.upHandTrigger = throttleZone(screens);
     tutorialBalloon(firstLevel, *manager.planeControls);
 }

@@ -2,7 +2,6 @@
 
 #include "actors/DamageManager.h"
 #include "actors/FlightView.h"
-#include "game/Seam.h"
 #include "game/StoredKeys.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -20,7 +19,6 @@ Static<float> TruckSwitchManager::DAMAGE = 0.f;
 
 void TruckSwitchManager::awake() {
     instance = this;
-    Seam<PlayerAircraft>::connect(*this);
     if (!testing) return;
     SELECTED_TRUCK = whichPlayer;
     // A test start skips the first-run guidance.
@@ -29,8 +27,6 @@ void TruckSwitchManager::awake() {
 }
 
 void TruckSwitchManager::start() { switchManager(SELECTED_TRUCK); }
-
-engine::GameObject* TruckSwitchManager::flownAircraft() { return currentTruck.get(); }
 
 void TruckSwitchManager::switchManager(int carNumber) {
     for (size_t i = 0; i < players.size(); ++i) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/PlayerAircraft.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Static.h"
@@ -16,7 +15,7 @@ class Slider;
 
 // Keeps the aircraft chosen in the hangar, drops the others and dresses the
 // chosen one with its paint and stats.
-class TruckSwitchManager : public engine::Behaviour, public PlayerAircraft {
+class TruckSwitchManager : public engine::Behaviour {
 public:
     // One aircraft of the level scene.
     struct properties {
@@ -43,8 +42,6 @@ public:
 
     void switchManager(int carNumber);
     void activatetruck();
-
-    engine::GameObject* flownAircraft() override;
 
     void awake() override;
     void start() override;

@@ -1,16 +1,13 @@
 #include "mission/nextPlaneActivator.h"
 
 #include "game/ListEntry.h"
-#include "game/Seam.h"
 
 using namespace engine;
 
 Static<Ref<nextPlaneActivator>> nextPlaneActivator::instance;
 
 void nextPlaneActivator::awake() {
-    if (instance) return;
-    instance = this;
-    Seam<VehicleReveal>::connect(*this);
+    if (!instance) instance = this;
 }
 
 void nextPlaneActivator::activate() {

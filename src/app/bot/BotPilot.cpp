@@ -3,14 +3,11 @@
 #include "app/bot/BotControls.h"
 #include "app/bot/LevelControls.h"
 #include "game/StoredKeys.h"
-#include "platform/combat/WeaponController.h"
-#include "platform/combat/WeaponLauncher.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/flight/FlightAutopilot.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <array>
@@ -22,9 +19,6 @@ namespace app {
 namespace {
 
 using engine::FlightAutopilot;
-using engine::GameObject;
-using engine::Rigidbody;
-using engine::WeaponController;
 
 using BotControls::press;
 using BotControls::shown;
@@ -74,22 +68,8 @@ void BotPilot::fly() {
     }
     cashBeforeCompletion_ = storedCash();
     FlightAutopilot* pilot = autopilot();
-    if (const GameObject* target = pilot ? heldOnTarget(pilot->gameObject()) : nullptr) {
-        if (objectiveName_ != target->name) say("held for the fire hint: shooting " + target->name);
-        objectiveName_ = target->name;
-        gunner_.engage(pilot->gameObject(), *target);
-        return;
-    }
     // Between the last objective and the complete screen nothing is left to fly to.
     if (const auto objective = Objective::current(); pilot && objective) steerTowards(*pilot, *objective);
-}
-
-// The fire hint holds the aircraft still with its nose on the target it locked.
-const GameObject* BotPilot::heldOnTarget(const GameObject& aircraft) {
-    const auto* body = aircraft.getComponent<Rigidbody>();
-    const auto* weapons = aircraft.getComponent<WeaponController>();
-    if (!body || !body->isKinematic() || !weapons || !weapons->weaponLists.front()) return nullptr;
-    return weapons->weaponLists.front()->target();
 }
 
 void BotPilot::steerTowards(FlightAutopilot& pilot, const Objective& objective) {

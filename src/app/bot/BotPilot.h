@@ -51,7 +51,6 @@ private:
     bool completeScreenShown();
     bool lossScreenShown();
     void steerTowards(engine::FlightAutopilot& autopilot, const Objective& objective);
-    static const engine::GameObject* heldOnTarget(const engine::GameObject& aircraft);
     // The autopilot on the aircraft being flown; null until the aircraft stands on its spawn point.
     engine::FlightAutopilot* autopilot();
     void say(std::string_view line) const;

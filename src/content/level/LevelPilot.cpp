@@ -1,7 +1,6 @@
 #include "content/level/LevelPilot.h"
 
 #include "actors/DamageManager.h"
-#include "actors/FireHint.h"
 #include "actors/FlightOnHit.h"
 #include "actors/FlightView.h"
 #include "actors/Indicator.h"
@@ -14,8 +13,6 @@
 #include "content/art/Pictures.h"
 #include "content/level/LevelWeapons.h"
 #include "content/level/LevelWrecks.h"
-#include "platform/combat/WeaponController.h"
-#include "platform/combat/WeaponLauncher.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -70,9 +67,7 @@ void equip(GameObject& aircraft, const Cockpit& cockpit) {
     LevelWeapons::Loadout loadout;
     loadout.targetTags = {"Enemy", "Target"};
     loadout.fireButtonIcon = cockpit.fireIcon;
-    WeaponController& weapons = LevelWeapons::arm(aircraft, loadout);
-    // The gun, the weapon a new player fires first, shows the fire hint.
-    weapons.weaponLists.front()->gameObject().addComponent<FireHint>();
+    LevelWeapons::arm(aircraft, loadout);
     aircraft.addComponent<PlayerController>().View = cockpit.view;
     aircraft.addComponent<Plane_Player>();
     hud(aircraft, cockpitCamera(aircraft));

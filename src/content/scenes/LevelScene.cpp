@@ -148,8 +148,7 @@ float mapRange(const LevelDesign& level) {
     return std::clamp(longest * 0.8f, closest, widest);
 }
 
-// The first level's prop group, where the guidance puts its balloon.
-GameObject& levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject& planeControls) {
+void levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject& planeControls) {
     auto& managers = GameObject::create("LevelManagers");
     managers.addComponent<GameManager>();
     LevelPilot::Cockpit cockpit;
@@ -174,7 +173,6 @@ GameObject& levelSetup(const LevelMenus::Screens& screens, GameObject& rig, Game
     placement.playerPositions = layout.spawnPoints;
     placement.levelItems = layout.groups;
     placement.blockOut = screens.blockOut;
-    return *layout.groups.front();
 }
 
 // Past its lift value the throttle's hint goes; a wrong gate's hint goes by itself.
@@ -201,9 +199,9 @@ void buildLevelScene() {
     starEffects(manager);
     countdown(screens, empire);
     flightHud(checkSound());
-    GameObject& firstLevel = levelSetup(screens, rig, *manager.planeControls);
+    levelSetup(screens, rig, *manager.planeControls);
     controlHints(screens);
-    LevelGuidance::build(manager, screens, rig, firstLevel);
+    LevelGuidance::build(screens);
 }
 
 } // namespace content

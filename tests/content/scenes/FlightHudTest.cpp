@@ -1,8 +1,6 @@
 #include "LevelSceneFixture.h"
 
-#include "game/StoredKeys.h"
 #include "mission/FlightHud.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Screen.h"
@@ -15,8 +13,6 @@ class FlightHudTest : public LevelSceneFixture {
 protected:
     void SetUp() override {
         Screen::setSize(1280, 720);
-        // A player past the guidance: nothing holds the aircraft at the tutorial balloon.
-        PlayerPrefs::setInt(StoredKeys::tutorial, 1);
         play(0);
         engine.runGameSeconds(3.f);
         press("Canvas/ObjectiveMenu/OkButton");

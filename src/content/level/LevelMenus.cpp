@@ -1,5 +1,6 @@
 #include "content/level/LevelMenus.h"
 
+#include "actors/Fader.h"
 #include "actors/TypeWritter.h"
 #include "actors/whenfill.h"
 #include "content/level/LevelUi.h"
@@ -14,6 +15,7 @@
 #include "game/gameEmpire.h"
 #include "game/player.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/flight/LandingGear.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
@@ -40,6 +42,7 @@ constexpr int levelScene = 6;
 constexpr int hangarScene = 3;
 constexpr int startMenuScene = 2;
 constexpr float reviveSeconds = 5.f;
+constexpr float fadeInSeconds = 1.f;
 
 std::function<void()> call(void (my::GameManager::*operation)()) {
     return [operation] {
@@ -249,6 +252,20 @@ void loadingOverlays(my::GameManager& manager) {
     manager.startMenuLoading = progressLoading(canvas, "StartMenuLoading", startMenuScene);
 }
 
+// The level comes into view out of the loading screen's dark over its first second.
+void fadeIn(GameObject& canvas) {
+    auto& cover = LevelUi::cover(canvas, "Fader", Color::black(), true);
+    auto* picture = cover.getComponent<Image>();
+    picture->raycastTarget = false;  // the briefing takes presses while it fades
+    auto& fader = cover.addComponent<Fader>();
+    fader.fadeImage = picture;
+    auto opening = std::make_shared<AnimationClip>();
+    opening->name = "levelOpening";
+    opening->length = fadeInSeconds;
+    opening->events.push_back({0.f, listener(fader, &Fader::FadeIn, fadeInSeconds)});
+    cover.addComponent<Animation>().clip = opening;
+}
+
 } // namespace
 
 namespace LevelMenus {
@@ -264,6 +281,7 @@ Screens build(my::GameManager& manager, std::shared_ptr<const gameEmpire> empire
     revive(canvas, manager);
     complete(canvas, manager);
     screens.blockOut = LevelUi::cover(canvas, "BlockOut", Color::black(), true);
+    fadeIn(canvas);
     loadingOverlays(manager);
     return screens;
 }

@@ -150,7 +150,7 @@ GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
     buildSettingToggle(panel, "MusicToggle", "Music", 120.f);
     buildQualityButtons(panel);
     settings.DifficultyDropDown = &buildDifficultyDropdown(panel, settings);
-    UiKit::label(panel, "KeyMap", keyMap, {250.f, 80.f}, {440.f, 260.f}, 20).alignment = TextAnchor::MiddleLeft;
+    UiKit::label(panel, "KeyMap", keyMap, {250.f, -115.f}, {480.f, 190.f}, 20).alignment = TextAnchor::MiddleLeft;
     auto& skip = panel.addComponent<setFinalTutorialPref>();
     UiKit::button(panel, "SkipTutorialButton", "Skip the tutorial", {-250.f, -150.f},
                   listener(skip, &setFinalTutorialPref::setPref), {300.f, 56.f}, UiKit::quietButtonColor);

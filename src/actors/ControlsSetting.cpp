@@ -11,6 +11,11 @@ void ControlsSetting::Onhandle() { choose(false); }
 // The level stands still while the panel is open.
 void ControlsSetting::PauseGame() { Time::setTimeScale(0.f); }
 
+void ControlsSetting::ClosePanel() {
+    gameObject().setActive(false);
+    Time::setTimeScale(1.f);
+}
+
 void ControlsSetting::choose(bool buttons) {
     buttonObject->setActive(buttons);
     handleObject->setActive(!buttons);

@@ -12,6 +12,8 @@ public:
     void OnButton();
     void Onhandle();
     void PauseGame();
+    // Leaves the choice as it is: the panel closes and the level runs on.
+    void ClosePanel();
 
 private:
     void choose(bool buttons);

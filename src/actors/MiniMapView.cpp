@@ -1,6 +1,7 @@
 #include "actors/MiniMapView.h"
 
 #include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Gui.h"
 #include "platform/widgets/MiniMap.h"
 
@@ -13,9 +14,11 @@ constexpr float dotSize = 12.f;
 
 void MiniMapView::onGui(Gui& gui) {
     if (!map || !map->target) return;
-    float scale = float(Screen::height()) / 720.f;
+    // Scaled as the canvases are, below the banner strip.
+    float scale = Screen::fitScale(1280.f, 720.f);
     float diameter = size * scale;
-    Rect area{float(Screen::width()) - diameter - margin * scale, margin * scale, diameter, diameter};
+    Rect area{float(Screen::width()) - diameter - margin * scale, (Canvas::bannerStrip + margin) * scale, diameter,
+              diameter};
     Vector2 centre = area.center();
     gui.color = {0.05f, 0.1f, 0.16f, 0.7f};
     gui.drawSprite(area, disc);

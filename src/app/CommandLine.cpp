@@ -3,11 +3,13 @@
 #include "app/AdsOption.h"
 #include "app/ParseNumber.h"
 #include "app/RunLimits.h"
+#include "content/AircraftCatalogue.h"
 #include "content/LevelDesigns.h"
 #include "content/shooter/ShooterMissions.h"
 #include "platform/adsdk/AdSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Screen.h"
 
 #include <algorithm>
 #include <functional>
@@ -60,6 +62,19 @@ ValueReader number(std::optional<Number> CommandLine::*field, Number high = std:
     };
 }
 
+// "800x600": a window from 320x240 to 7680x4320 pixels.
+ValueReader windowSize() {
+    return [](CommandLine& commandLine, const std::string& value) {
+        const size_t cross = value.find('x');
+        if (cross == std::string::npos) return false;
+        const auto width = parseNumber<int>(value.substr(0, cross));
+        const auto height = parseNumber<int>(value.substr(cross + 1));
+        if (!width || !height || *width < 320 || *height < 240 || *width > 7680 || *height > 4320) return false;
+        commandLine.window = {*width, *height};
+        return true;
+    };
+}
+
 ValueReader calendarDay() {
     return [](CommandLine& commandLine, const std::string& value) {
         commandLine.date = engine::DateTime::parseDate(value);
@@ -87,6 +102,10 @@ const std::vector<Flag>& flags() {
          "the level the bot flies, 0 to " + std::to_string(levelDesigns().size() - 1) +
              " (default 0); with --shooter the mission, 1 to " + std::to_string(shooterMissions()),
          number(&CommandLine::level, std::max(int(levelDesigns().size()) - 1, shooterMissions()))},
+        {"--aircraft", "K",
+         "the aircraft the bot flies, 0 to " + std::to_string(aircraftCatalogue().size() - 1) +
+             " in hangar order (default 0), with its stored stats, bought or not",
+         number(&CommandLine::aircraft, int(aircraftCatalogue().size()) - 1)},
         {"--shooter", "", "with --headless --bot: the bot plays the shooter mission of --level", on(&CommandLine::shooter)},
         {"--difficulty", "D", "the shooter's difficulty: 0 easy (default), 1 medium, 2 hard",
          number(&CommandLine::difficulty, 2)},
@@ -94,6 +113,7 @@ const std::vector<Flag>& flags() {
          "how the simulated ad networks behave, e.g. \"first:fill=0.5,latency=2;second:fill=0;video:result=skipped\"",
          word(&CommandLine::adsSpec)},
         {"--date", "YYYY-MM-DD", "run the game's clock on this calendar day", calendarDay()},
+        {"--window", "WxH", "open the window this many pixels wide and high (default 1280x720)", windowSize()},
         {"--verbose", "", "print every log line on the terminal, not only warnings and errors",
          on(&CommandLine::verbose)},
         {"--help", "", "print this help and exit", mode(Mode::Help)},
@@ -177,6 +197,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         return rejected(err, "bad value for --level: " + std::to_string(*commandLine.level));
     if (commandLine.difficulty && !commandLine.shooter) return rejected(err, "--difficulty belongs to --shooter");
     if (commandLine.shooter && commandLine.demo) return rejected(err, "--shooter plays one mission, not --demo");
+    if (commandLine.shooter && commandLine.aircraft) return rejected(err, "--aircraft belongs to the flight levels, not --shooter");
     if (commandLine.adsSpec) {
         auto parsed = AdsOption::parse(*commandLine.adsSpec);
         if (const auto* problem = std::get_if<std::string>(&parsed)) return rejected(err, "bad value for --ads: " + *problem);
@@ -188,6 +209,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 void CommandLine::applyToEngine() const {
     engine::Engine::current().system<engine::AdSdk>().configure(ads);
     if (date) engine::DateTime::setToday(*date);
+    engine::Screen::setSize(window.width, window.height);
 }
 
 void CommandLine::writeHelp(std::ostream& out) {

@@ -20,9 +20,9 @@ struct CommandLine {
 
     static constexpr std::string_view usage =
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
-        "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N]\n"
+        "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N] [--aircraft K]\n"
         "                  [--shooter] [--difficulty D] [--ads NETWORK:KEY=VALUE,...;...] [--date YYYY-MM-DD]\n"
-        "                  [--verbose]\n"
+        "                  [--window WxH] [--verbose]\n"
         "       flightgame [--prefs PATH] [--verbose] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
         "       flightgame --help | --version";
 
@@ -36,8 +36,8 @@ struct CommandLine {
     std::filesystem::path storeLocation() const;
     // A path the player named holds what it holds; the game's own folder is the game's.
     engine::PrefsPlace prefsPlace() const { return prefs ? engine::PrefsPlace::Named : engine::PrefsPlace::OwnFolder; }
-    // --bot, --demo and --level are the bot's to read.
-    bool wantsBot() const { return bot || demo || level || shooter || difficulty; }
+    // --bot, --demo, --level and --aircraft are the bot's to read.
+    bool wantsBot() const { return bot || demo || level || aircraft || shooter || difficulty; }
 
     Mode mode = Mode::Game;
     bool headless = false;
@@ -45,6 +45,7 @@ struct CommandLine {
     bool demo = false;  // the bot flies a showcase
     bool verbose = false;  // every log line on the terminal, not only warnings and errors
     std::optional<int> level;  // the level the bot flies, 0-based; a shooter mission's 1-based number
+    std::optional<int> aircraft;  // the catalogue index of the aircraft the bot flies
     bool shooter = false;      // the bot plays a shooter mission instead
     std::optional<int> difficulty;  // the shooter's: 0 easy, 1 medium, 2 hard
     std::optional<std::string> scene;  // a build index or a scene name
@@ -56,6 +57,10 @@ struct CommandLine {
     std::optional<std::string> adsSpec;  // --ads as given
     engine::AdsSettings ads;  // how the simulated ad networks behave, read from --ads
     std::optional<engine::DateTime> date;  // the calendar day the game's clock reads
+    struct WindowSize {
+        int width = 1280, height = 720;
+    };
+    WindowSize window;  // the window's size in pixels, and the screen's when headless
     std::vector<std::string> prefsArgs;  // the words after "prefs"
 
     // Sets up the running engine's ad networks and clock as the command line asks.

@@ -51,6 +51,9 @@ void HeadlessRunner::buildPersistentObjects(engine::Engine& engine, const std::f
     engine.beginConstruction();
     build();
     engine.endConstruction();
+    // One frame, as in the first scene: each object wakes, starts and keeps itself for the run
+    // (the music only marks itself to stay on its first frame).
+    engine.runFrames(1);
 }
 
 bool HeadlessRunner::checkFlags(const CommandLine& commandLine, std::ostream& err) const {

@@ -50,7 +50,7 @@ int runWindow(const CommandLine& commandLine, const engine::BuildSettings& build
     if (!checkFlags(commandLine, err)) return badInput;
     try {
         // The window comes first: the engine's systems pick up its size and context.
-        engine::DesktopWindow window("flightgame", 1280, 720);
+        engine::DesktopWindow window("flightgame", commandLine.window.width, commandLine.window.height);
         engine::Engine engine(buildSettings);
         // Privacy, More games and Rate open the player's browser; headless runs only log them.
         engine::Application::setOpensBrowser(true);

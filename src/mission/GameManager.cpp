@@ -146,6 +146,8 @@ void GameManager::Revive() {
         controller->speedSlider->setValue(1.f);
     aircraft->setActive(true);
     startAircraftAgain(*aircraft);
+    // The aircraft is back, so the clock runs again: a revived level can still time out.
+    setCountdownPaused(false);
 }
 
 void GameManager::placeOnSpawnPoint(GameObject& aircraft) {
@@ -275,7 +277,12 @@ void GameManager::watchVideoForDoubleReward() {
     });
 }
 
+// Pays the second share before the count-ups fix their targets, once per completed level.
 void GameManager::claim2XReward() {
+    if (!completed_ || doubledPaid_) return;
+    doubledPaid_ = true;
+    TimeManager::updatePlayerCash(currentLevelCash());
+    setShown(doubleClaimButton, false);
     startCoroutine(UpdateClaimCoinsAmount());
     startCoroutine(UpdateTotalCoinsAmount());
     setShown(ClaimButtons, true);

@@ -52,6 +52,7 @@ public:
     engine::Ref<engine::Text> cashEarn, totalCoin;
     engine::Ref<engine::Text> videoNotice;  // says why a doubled claim was not paid
     engine::Ref<engine::GameObject> levelCompleteButtons, ClaimButtons;
+    engine::Ref<engine::GameObject> doubleClaimButton;  // gone once the doubled share is paid
     std::vector<int> levelCash;
     std::vector<std::string> levelNames;  // star key of each level
     engine::Ref<engine::Image> nextPlayerUnlockButton;
@@ -114,6 +115,7 @@ private:
 
     // A level pays once: a last checkpoint and the objective counter both report the win.
     bool completed_ = false;
+    bool doubledPaid_ = false;
 };
 
 } // namespace my

@@ -9,8 +9,5 @@ using namespace engine;
 void PauseKey::update() {
     my::GameManager* manager = my::GameManager::instance.get();
     if (!manager || !Input::getKeyDown(KeyCode::Escape)) return;
-    if (pauseMenu && pauseMenu->activeSelf())
-        manager->resumeGame();
-    else if (!TimeManager::isTimerPaused)  // only a running flight pauses, not a briefing or an end screen
-        manager->pauseGame();
+    if (!TimeManager::isTimerPaused) manager->pauseGame();  // only a running flight pauses, not a briefing or an end screen
 }

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
 
-// Escape pauses a running flight and resumes it from the pause menu.
+// Escape pauses a running flight; the pause menu, a modal panel, takes the key back to resume.
 class PauseKey : public engine::Behaviour {
 public:
-    engine::Ref<engine::GameObject> pauseMenu;
-
     void update() override;
 };

@@ -15,13 +15,16 @@ namespace Suffix = StoredKeys::VehicleSuffix;
 
 const vehicleLockManager::UpgradeRule vehicleLockManager::speedRule{
     Suffix::speed, Suffix::speedUpGradeIndex, 0.01f, &Vehicle::maxUpGradableSpeed, true,
-    &Vehicle::speedUpGradePrizes, &Vehicle::speedUpGradeIndex, &vehicleLockManager::speedUpGradeIndex};
+    &Vehicle::speedUpGradePrizes, &Vehicle::speedUpGradeIndex, &vehicleLockManager::speedUpGradeIndex,
+    &vehicleLockManager::speedStepPrice};
 const vehicleLockManager::UpgradeRule vehicleLockManager::powerRule{
     Suffix::power, Suffix::powerUpGradeIndex, 0.6f, &Vehicle::maxUpGradablePower, false,
-    &Vehicle::powerUpGradePrizes, &Vehicle::powerUpGradeIndex, &vehicleLockManager::powerUpGradeIndex};
+    &Vehicle::powerUpGradePrizes, &Vehicle::powerUpGradeIndex, &vehicleLockManager::powerUpGradeIndex,
+    &vehicleLockManager::powerStepPrice};
 const vehicleLockManager::UpgradeRule vehicleLockManager::damageRule{
     Suffix::damage, Suffix::damageUpGradeIndex, 30.f, &Vehicle::maxUpGradableDamage, false,
-    &Vehicle::damageUpGradePrizes, &Vehicle::damageUpGradeIndex, &vehicleLockManager::damageUpGradeIndex};
+    &Vehicle::damageUpGradePrizes, &Vehicle::damageUpGradeIndex, &vehicleLockManager::damageUpGradeIndex,
+    &vehicleLockManager::damageStepPrice};
 
 namespace {
 int storedCash() { return PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0); }
@@ -127,6 +130,21 @@ void vehicleLockManager::UpGradeCheck(int i) {
     showStat(PlayerPrefs::getFloat(StoredKeys::vehicleKey(car.Name, Suffix::speed)), speedSlider, car.currentSpeed);
     showStat(PlayerPrefs::getFloat(StoredKeys::vehicleKey(car.Name, Suffix::power)), powerSlider, car.currentPower);
     showStat(PlayerPrefs::getFloat(StoredKeys::vehicleKey(car.Name, Suffix::damage)), damageSlider, car.currentDamage);
+    for (const UpgradeRule* rule : {&speedRule, &powerRule, &damageRule}) showStepPrice(*rule, car);
+}
+
+std::optional<int> vehicleLockManager::nextStepPrice(const UpgradeRule& rule, const Vehicle& car) const {
+    const float stat = PlayerPrefs::getFloat(StoredKeys::vehicleKey(car.Name, rule.statSuffix));
+    const int steps = PlayerPrefs::getInt(StoredKeys::vehicleKey(car.Name, rule.stepCountSuffix), 0);
+    const std::vector<int>& prices = car.*rule.prices;
+    // Past the last priced step there is nothing left to sell, as at the cap.
+    if (atCap(rule, car, stat) || steps < 0 || size_t(steps) >= prices.size()) return std::nullopt;
+    return prices[size_t(steps)];
+}
+
+void vehicleLockManager::showStepPrice(const UpgradeRule& rule, const Vehicle& car) {
+    const std::optional<int> price = nextStepPrice(rule, car);
+    setLabel(this->*rule.priceLabel, price ? std::to_string(*price) : "MAX");
 }
 
 void vehicleLockManager::readStepCounts(const Vehicle& car) {
@@ -175,7 +193,7 @@ void vehicleLockManager::BuyTexture() {
     const int price = cars[size_t(index)].texturePrice[size_t(currentTextureIndex)];
     if (cash < price) {
         // The panel opens over the selection, which stays visible.
-        setLabel(remaingCash, std::to_string(price - cash));
+        writeShortfall(price, cash);
         setShown(outOfCash, true);
         Log::info("OUT OF CASH");
         return;
@@ -213,19 +231,17 @@ void vehicleLockManager::UpGradeDamage() { upgrade(damageRule); }
 
 void vehicleLockManager::upgrade(const UpgradeRule& rule) {
     Vehicle& car = cars[size_t(index)];
-    const float stat = PlayerPrefs::getFloat(statKey(rule.statSuffix));
-    const std::vector<int>& prices = car.*rule.prices;
-    const std::string stepKey = statKey(rule.stepCountSuffix);
-    const int steps = PlayerPrefs::getInt(stepKey, 0);
-    // Past the last priced step there is nothing left to sell, as at the cap.
-    if (atCap(rule, stat) || steps < 0 || size_t(steps) >= prices.size()) {
+    const std::optional<int> price = nextStepPrice(rule, car);
+    if (!price) {
         setShown(AllUpGradePanel, true);
         return;
     }
+    const float stat = PlayerPrefs::getFloat(statKey(rule.statSuffix));
+    const std::string stepKey = statKey(rule.stepCountSuffix);
+    const int steps = PlayerPrefs::getInt(stepKey, 0);
     const int cash = storedCash();
-    const int price = prices[size_t(steps)];
-    if (cash < price) {
-        showShortfall(price, cash);
+    if (cash < *price) {
+        showShortfall(*price, cash);
         return;
     }
     PlayerPrefs::setInt(stepKey, steps + 1);
@@ -233,12 +249,12 @@ void vehicleLockManager::upgrade(const UpgradeRule& rule) {
     car.*rule.stepField = PlayerPrefs::getInt(stepKey, 0);
     PlayerPrefs::setFloat(statKey(rule.statSuffix), stat + rule.step);
     UpGradeCheck(index);
-    storeCash(cash - price);
+    storeCash(cash - *price);
     showCash();
 }
 
-bool vehicleLockManager::atCap(const UpgradeRule& rule, float stat) const {
-    const float cap = cars[size_t(index)].*rule.cap;
+bool vehicleLockManager::atCap(const UpgradeRule& rule, const Vehicle& car, float stat) const {
+    const float cap = car.*rule.cap;
     return rule.capOnlyWhenEqual ? stat == cap : stat >= cap;
 }
 
@@ -260,8 +276,13 @@ void vehicleLockManager::ShowOutOfCash() {
     setShown(outOfCash, true);
 }
 
-void vehicleLockManager::showShortfall(int price, int cash) {
+void vehicleLockManager::writeShortfall(int price, int cash) {
+    setLabel(askedPrice, "Price " + std::to_string(price));
     setLabel(remaingCash, std::to_string(price - cash));
+}
+
+void vehicleLockManager::showShortfall(int price, int cash) {
+    writeShortfall(price, cash);
     ShowOutOfCash();
 }
 

@@ -8,6 +8,7 @@
 #include "progression/Vehicle.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     engine::Ref<engine::Text> plyerCash;
     engine::Ref<engine::GameObject> outOfCash;
     engine::Ref<engine::Text> remaingCash;
+    engine::Ref<engine::Text> askedPrice;  // beside the shortfall on the out-of-cash panel: "Price 1200"
     engine::Ref<engine::GameObject> truckHolder;
     engine::Ref<engine::GameObject> buyBTN, playBTN;
     engine::Ref<engine::GameObject> textureBar;
@@ -32,6 +34,8 @@ public:
     engine::Ref<engine::GameObject> upGradePanel;
     engine::Ref<engine::GameObject> AllUpGradePanel;
     engine::Ref<engine::Slider> speedSlider, powerSlider, damageSlider;
+    // On each upgrade control: the price of its next step, or "MAX" when none is left to buy.
+    engine::Ref<engine::Text> speedStepPrice, powerStepPrice, damageStepPrice;
     engine::Ref<engine::GameObject> nextLoading;  // on to level selection
     engine::Ref<engine::GameObject> backLoaing;   // back to the main menu
 
@@ -76,14 +80,19 @@ private:
         std::vector<int> Vehicle::*prices;
         int Vehicle::*stepField;
         int vehicleLockManager::*workingCopy;
+        engine::Ref<engine::Text> vehicleLockManager::*priceLabel;
     };
     static const UpgradeRule speedRule, powerRule, damageRule;
 
     void upgrade(const UpgradeRule& rule);
-    bool atCap(const UpgradeRule& rule, float stat) const;
+    bool atCap(const UpgradeRule& rule, const Vehicle& car, float stat) const;
+    // The price of car's next step of the stat, or nothing when it has none to sell.
+    std::optional<int> nextStepPrice(const UpgradeRule& rule, const Vehicle& car) const;
+    void showStepPrice(const UpgradeRule& rule, const Vehicle& car);
     void takeCatalogueNamesAndPrices();
     void showNextUnlockOutlines(int cash);
     void showCash();
+    void writeShortfall(int price, int cash);
     void showShortfall(int price, int cash);
     void showStat(float stat, const engine::Ref<engine::Slider>& slider, const engine::Ref<engine::Text>& label) const;
     void readStepCounts(const Vehicle& car);

@@ -168,11 +168,11 @@ TEST_F(Orchestrator, TheRateUsPanelOpensUntilThePlayerHasRated) {
 
 TEST_F(Orchestrator, ACopyThatComesLaterRemovesItselfAndTheFirstStays) {
     seconds(0.1f);
-    auto& copy = GameObject::create("AdManager copy").addComponent<AdManager>();
+    Ref<AdManager> copy = GameObject::create("AdManager copy").addComponent<AdManager>();
     seconds(0.1f);
     EXPECT_EQ(GameObject::find("AdManager copy"), nullptr);
     EXPECT_EQ(AdManager::Instance(), ads);
-    EXPECT_EQ(copy.destroyPending(), false);
+    EXPECT_FALSE(copy) << "the copy is gone, not just hidden";
 }
 
 // The asking screen hears how its video ended.

@@ -15,7 +15,7 @@ TEST(CommandLine, ReadsEveryGameFlag) {
     std::ostringstream err;
     const auto parsed = CommandLine::parse({"--headless", "--scene", "Garage", "--seconds", "2.5", "--seed", "42",
                                             "--prefs", "/tmp/p.db", "--script", "run.txt", "--screenshot", "shot.png",
-                                            "--bot", "--demo", "--level", "3"},
+                                            "--bot", "--demo", "--level", "3", "--aircraft", "2"},
                                            err);
     ASSERT_TRUE(parsed) << err.str();
     EXPECT_EQ(parsed->mode, CommandLine::Mode::Game);
@@ -30,6 +30,7 @@ TEST(CommandLine, ReadsEveryGameFlag) {
     EXPECT_TRUE(parsed->bot);
     EXPECT_TRUE(parsed->demo);
     EXPECT_EQ(parsed->level, 3);
+    EXPECT_EQ(parsed->aircraft, 2);
     EXPECT_TRUE(parsed->wantsBot());
 }
 
@@ -41,6 +42,15 @@ TEST(CommandLine, AdsAndDateSetTheNetworksAndTheCalendarDay) {
     EXPECT_EQ(parsed->ads.video.result, engine::ShowResult::Skipped);
     EXPECT_EQ(parsed->ads.second.fillRate, 1.f);
     EXPECT_EQ(parsed->date, engine::DateTime::fromDate(2024, 2, 29));
+}
+
+TEST(CommandLine, WindowSizeIsWidthByHeightAndDefaultsToTheReference) {
+    std::ostringstream err;
+    const auto parsed = CommandLine::parse({"--window", "800x600"}, err);
+    ASSERT_TRUE(parsed) << err.str();
+    EXPECT_EQ(parsed->window.width, 800);
+    EXPECT_EQ(parsed->window.height, 600);
+    EXPECT_EQ(CommandLine::parse({}, err)->window.width, 1280);
 }
 
 TEST(CommandLine, NoWordsPlaysTheGameWithAWindow) {
@@ -116,11 +126,17 @@ TEST(CommandLine, ProblemsPrintTheUsage) {
         {{"--bot", "--shooter", "--level", "0"}, "bad value for --level: 0"},
         {{"--bot", "--shooter", "--level", "11"}, "bad value for --level: 11"},
         {{"--bot", "--difficulty", "1"}, "--difficulty belongs to --shooter"},
+        {{"--bot", "--aircraft", "4"}, "bad value for --aircraft: 4"},
+        {{"--bot", "--aircraft", "-1"}, "bad value for --aircraft: -1"},
+        {{"--bot", "--shooter", "--level", "1", "--aircraft", "1"}, "--aircraft belongs to the flight levels"},
         {{"--headless", "prefs", "list"}, "prefs takes no game flags"},
         {{"--bot", "--prefs", "x.db", "prefs", "list"}, "prefs takes no game flags"},
         {{"--ads", "third:fill=1"}, "bad value for --ads: unknown network \"third\""},
         {{"--date", "2026-02-30"}, "bad value for --date: 2026-02-30"},
         {{"--date", "26-2-3"}, "bad value for --date: 26-2-3"},
+        {{"--window", "800"}, "bad value for --window: 800"},
+        {{"--window", "800x"}, "bad value for --window: 800x"},
+        {{"--window", "100x100"}, "bad value for --window: 100x100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

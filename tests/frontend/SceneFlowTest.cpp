@@ -2,6 +2,7 @@
 #include "SceneFlowFixture.h"
 
 #include "frontend/GDPRScript.h"
+#include "frontend/LoadNextLevel.h"
 #include "frontend/SplashManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -68,6 +69,24 @@ TEST_F(ConsentScreen, RejectingStillAnswersTheScreenAndTheAnswerIsOnDiskAtOnce) 
     EXPECT_EQ(PlayerPrefs::getInt("AdmobGdpr", -1), 0);
     run(2.1f);
     EXPECT_EQ(sceneName(), "one");
+}
+
+} // namespace
+
+namespace {
+
+// Kept for scenes that name either; each moves straight on to the splash at build index 1.
+using OneStepSwitch = SceneFlowFixture;
+
+TEST_F(OneStepSwitch, BothMoveOnToTheSplash) {
+    for (const auto& add : std::vector<std::function<void()>>{
+             [] { engine::GameObject::create("switch").addComponent<SceenChange>(); },
+             [] { engine::GameObject::create("switch").addComponent<LoadNextLevel>(); }}) {
+        builders[5] = add;
+        start(5);
+        run(0.1f);
+        EXPECT_EQ(engine().activeScene().buildIndex(), 1);
+    }
 }
 
 } // namespace

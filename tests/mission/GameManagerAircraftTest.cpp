@@ -42,7 +42,7 @@ protected:
     GameObject* aircraft = nullptr;
 };
 
-TEST_F(AircraftScene, ReviveReturnsTheAircraftToItsSpawnPointAndLeavesTheCountdownPaused) {
+TEST_F(AircraftScene, ReviveReturnsTheAircraftToItsSpawnPointAndRunsTheCountdownAgain) {
     auto& m = buildWithAircraft(1);
     m.IsWithReviveSystem = true;
     seconds(0.3f);
@@ -51,12 +51,13 @@ TEST_F(AircraftScene, ReviveReturnsTheAircraftToItsSpawnPointAndLeavesTheCountdo
     aircraft->getComponent<AeroplaneController>()->speedSlider->setValue(0.2f);
     aircraft->setActive(false);
     m.levelFailed();
+    EXPECT_TRUE(TimeManager::isTimerPaused);
 
     m.levelFailReward();
     EXPECT_FALSE(shown(m.RevivePanel));
     EXPECT_FALSE(shown(m.levelFailedMenu));
     EXPECT_TRUE(aircraft->activeSelf());
-    EXPECT_TRUE(TimeManager::isTimerPaused);
+    EXPECT_FALSE(TimeManager::isTimerPaused);
     EXPECT_FLOAT_EQ(aircraft->getComponent<AeroplaneController>()->speedSlider->value(), 1.f);
     const Vector3 at = aircraft->transform().position();
     EXPECT_NEAR(at.x, 200.f, 1e-3f);

@@ -132,21 +132,29 @@ TEST_F(LevelRewards, ClaimButtonsAppearTwoSecondsAfterCompletion) {
     EXPECT_TRUE(shown(m.ClaimButtons));
 }
 
-TEST_F(LevelRewards, DoubledClaimCountsTwiceTheCashButStoresNothing) {
+TEST_F(LevelRewards, DoubledClaimPaysTheSecondShareOnceAndCountsUpToTheNewStoredCash) {
     PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, 1200);
-    auto& m = build(3);
+    auto& m = build(3, [](GameManager& g) {
+        g.doubleClaimButton = &GameObject::create("DoubleClaimButton", &g.ClaimButtons->transform());
+    });
     frames(1);
+    m.claim2XReward();
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH), 1200) << "nothing to double before the level is won";
     m.levelComplete();
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH), 1700);
     seconds(2.1f);
     m.ClaimButtons->setActive(false);
     m.claim2XReward();
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH), 2200) << "paid before the count-ups begin";
     EXPECT_EQ(m.cashEarn->text, "0");
     EXPECT_EQ(m.totalCoin->text, "0");
     EXPECT_TRUE(shown(m.ClaimButtons));
+    EXPECT_FALSE(shown(m.doubleClaimButton)) << "only the plain claim remains";
     seconds(1.1f);
     EXPECT_EQ(m.cashEarn->text, "1000");
-    EXPECT_EQ(m.totalCoin->text, "1700");
-    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH), 1700);
+    EXPECT_EQ(m.totalCoin->text, "2200");
+    m.claim2XReward();
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::PLAYER_CASH), 2200) << "a level doubles once";
 }
 
 // The complete screen after the claim: effect camera, buttons, then the next vehicle.

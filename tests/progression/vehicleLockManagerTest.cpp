@@ -44,6 +44,10 @@ protected:
         }
         hangar->plyerCash = &GameObject::create("cash").addComponent<Text>();
         hangar->remaingCash = &GameObject::create("missing").addComponent<Text>();
+        hangar->askedPrice = &GameObject::create("asked").addComponent<Text>();
+        hangar->speedStepPrice = &GameObject::create("speed price").addComponent<Text>();
+        hangar->powerStepPrice = &GameObject::create("power price").addComponent<Text>();
+        hangar->damageStepPrice = &GameObject::create("damage price").addComponent<Text>();
         hangar->outOfCash = part("out of cash");
         hangar->truckHolder = part("trucks");
         hangar->buyBTN = part("buy");
@@ -216,6 +220,7 @@ TEST_F(HangarTest, TooLittleCashBuysNothingButStillMarksTheGuidance) {
     EXPECT_EQ(cash(), 1000);
     EXPECT_EQ(PlayerPrefs::getInt("Bravo"), 0);
     EXPECT_EQ(hangar->remaingCash->text, "200");
+    EXPECT_EQ(hangar->askedPrice->text, "Price 1200");
     EXPECT_TRUE(hangar->outOfCash->activeSelf());
     EXPECT_FALSE(hangar->truckHolder->activeSelf());
     hangar->backToSelection();
@@ -228,6 +233,7 @@ TEST_F(HangarTest, TooLittleCashBuysNothingButStillMarksTheGuidance) {
     hangar->ApplyTexture(1);
     hangar->BuyTexture();
     EXPECT_EQ(hangar->remaingCash->text, "70");
+    EXPECT_EQ(hangar->askedPrice->text, "Price 100");
     EXPECT_TRUE(hangar->outOfCash->activeSelf());
     EXPECT_TRUE(hangar->truckHolder->activeSelf());
     EXPECT_TRUE(Log::contains("OUT OF CASH"));
@@ -308,11 +314,25 @@ TEST_F(HangarTest, AStepPastThePriceTableBuysNothingAndShowsAllUpgraded) {
     EXPECT_EQ(storeSnapshot(), before);
 }
 
+TEST_F(HangarTest, EachUpgradeShowsThePriceOfItsNextStepUntilNoneIsLeft) {
+    setCash(1000);
+    open();
+    EXPECT_EQ(hangar->speedStepPrice->text, "10");
+    EXPECT_EQ(hangar->damageStepPrice->text, "50");
+    hangar->UpGradeDamage();
+    EXPECT_EQ(hangar->damageStepPrice->text, "70");
+    hangar->UpGradeDamage();
+    EXPECT_EQ(hangar->damageStepPrice->text, "MAX");  // the table has no third price
+    for (int i = 0; i < 5; ++i) hangar->UpGradePower();
+    EXPECT_EQ(hangar->powerStepPrice->text, "MAX");  // at the cap with prices left
+}
+
 TEST_F(HangarTest, UpgradeWithTooLittleCashShowsTheShortfall) {
     setCash(30);
     open();
     hangar->UpGradeDamage();
     EXPECT_EQ(hangar->remaingCash->text, "20");
+    EXPECT_EQ(hangar->askedPrice->text, "Price 50");
     EXPECT_TRUE(hangar->outOfCash->activeSelf());
     EXPECT_FALSE(hangar->truckHolder->activeSelf());
     EXPECT_EQ(stored("Alphadamage"), 300.f);

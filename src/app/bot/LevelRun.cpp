@@ -7,11 +7,14 @@
 #include "content/LevelDesigns.h"
 #include "mission/GameManager.h"
 #include "mission/PlayerPositionManager.h"
+#include "mission/TruckSwitchManager.h"
+#include "platform/flight/AeroplaneController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/Vehicle.h"
 
 #include <iomanip>
+#include <sstream>
 
 namespace app {
 
@@ -29,8 +32,9 @@ std::ostream& seconds(std::ostream& out, float value) { return out << std::fixed
 int LevelRun::play(std::ostream& out) {
     const LevelDesign& design = levelDesigns()[size_t(levelIndex_)];
     out << "level " << levelIndex_ << " \"" << design.title << "\": " << design.objective << '\n';
-    chooseStarterAircraft();
+    chooseAircraft(aircraftIndex_);
     openLevelScene();
+    reportAircraft(out);
     const engine::Ref<BotPilot> pilot = BotFlight(engine_, frameSeconds_).fly(true, &out);
     if (!pilot || pilot->outcome() == BotPilot::Outcome::Playing) {
         out << "level " << levelIndex_ << " undecided after its time limit\n";
@@ -42,21 +46,36 @@ int LevelRun::play(std::ostream& out) {
     return lost;
 }
 
-void LevelRun::chooseStarterAircraft() {
-    const AircraftDesign& starter = aircraftCatalogue().front();
+void LevelRun::chooseAircraft(int aircraftIndex) {
+    const AircraftDesign& design = aircraftCatalogue().at(size_t(aircraftIndex));
     Vehicle vehicle;
-    vehicle.Name = starter.name;
-    vehicle.speed = starter.speed;
-    vehicle.power = starter.power;
-    vehicle.damage = starter.damage;
+    vehicle.Name = design.name;
+    vehicle.speed = design.speed;
+    vehicle.power = design.power;
+    vehicle.damage = design.damage;
     vehicle.setAllOneTime(vehicle.Name);
-    vehicle.handToLevel(0, 0);
+    vehicle.handToLevel(aircraftIndex, 0);
 }
 
 // As level selection does: the current level, then the level scene.
 void LevelRun::openLevelScene() {
     PlayerPositionManager::currentLevel = levelIndex_;
     engine_.loadSceneNow(engine::SceneManager::buildIndexOf(LevelControls::scene));
+}
+
+// What the level scene made of the hand-over: the aircraft it flies and that aircraft's flight model,
+// dressed on the scene's first frame.
+void LevelRun::reportAircraft(std::ostream& out) const {
+    engine_.tick(frameSeconds_);
+    const TruckSwitchManager* trucks = TruckSwitchManager::instance.get();
+    const engine::GameObject* aircraft = trucks ? trucks->currentTruck.get() : nullptr;
+    if (!aircraft) return;
+    // A stream of its own: the run's finishing times leave `out` at one decimal.
+    std::ostringstream line;
+    line << "aircraft " << aircraftIndex_ << " \"" << aircraft->name << "\"";
+    if (const auto* model = aircraft->getComponent<engine::AeroplaneController>())
+        line << ": power " << model->maxEnginePower << ", turn pitch " << model->autoTurnPitch;
+    out << line.str() << '\n';
 }
 
 // Won counts only once the store file holds the level's cash.

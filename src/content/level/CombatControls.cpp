@@ -5,9 +5,11 @@
 #include "actors/HoldAxis.h"
 #include "actors/HoldButton.h"
 #include "content/level/LevelUi.h"
+#include "content/scenes/UiKit.h"
 #include "actors/StickHandle.h"
 #include "platform/core/Ref.h"
 #include "platform/flight/FlightControls.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RectTransform.h"
 
 #include <string>
@@ -30,7 +32,7 @@ Image& fireButtons(GameObject& controls) {
     auto& fire = touchPicture(controls, "FireButton", {520.f, -130.f}, {140.f, 140.f});
     fire.gameObject().addComponent<HoldButton>().button = "Fire1";
     auto& icon = LevelUi::picture(fire.gameObject(), "Icon", nullptr, {}, {80.f, 80.f});
-    auto& swap = touchPicture(controls, "SwitchButton", {380.f, -170.f}, {96.f, 96.f});
+    auto& swap = touchPicture(controls, "SwitchButton", {380.f, -150.f}, {96.f, 96.f});
     swap.gameObject().addComponent<HoldButton>().button = "Fire2";
     LevelUi::label(swap.gameObject(), "Label", "SWAP", {}, {96.f, 40.f}, 20);
     return icon;
@@ -62,18 +64,30 @@ GameObject& handleLayout(GameObject& controls) {
     return layout;
 }
 
+// A choice of steering: its button, and under it what it puts on the screen.
+void choice(GameObject& panel, ControlsSetting& setting, const std::string& name, const std::string& caption,
+            const std::string& description, float x, void (ControlsSetting::*choose)()) {
+    LevelUi::button(panel, name, caption, {x, 10.f}, listener(setting, choose))
+        .onClick.addListener(panel, &GameObject::setActive, false);
+    LevelUi::label(panel, name + "Label", description, {x, -60.f}, {240.f, 56.f}, 20);
+}
+
 void choicePanel(GameObject& canvas, GameObject& controls, GameObject& buttons, GameObject& handle) {
-    auto& panel = LevelUi::panel(canvas, "ControlsPanel", {}, {560.f, 300.f}, false);
-    LevelUi::label(panel, "Title", "CONTROLS", {0.f, 100.f}, {500.f, 60.f}, 38, LevelUi::gold);
+    auto& panel = LevelUi::panel(canvas, "ControlsPanel", {}, {600.f, 380.f}, false);
+    LevelUi::label(panel, "Title", "CONTROLS", {0.f, 140.f}, {500.f, 60.f}, 38, LevelUi::gold);
+    LevelUi::label(panel, "Hint", "How to steer with the mouse:", {0.f, 90.f}, {540.f, 36.f}, 22);
     auto& setting = panel.addComponent<ControlsSetting>();
     setting.buttonObject = buttons;
     setting.handleObject = handle;
+    panel.addComponent<Modal>().onBack.addListener(setting, &ControlsSetting::ClosePanel);
     // Each choice is taken, then the panel closes.
-    LevelUi::button(panel, "ButtonsOption", "BUTTONS", {-130.f, -40.f}, listener(setting, &ControlsSetting::OnButton))
-        .onClick.addListener(panel, &GameObject::setActive, false);
-    LevelUi::button(panel, "HandleOption", "STICK", {130.f, -40.f}, listener(setting, &ControlsSetting::Onhandle))
-        .onClick.addListener(panel, &GameObject::setActive, false);
-    LevelUi::button(controls, "ControlsButton", "CONTROLS", {-540.f, 235.f},
+    choice(panel, setting, "ButtonsOption", "BUTTONS", "Four arrow pads:\npitch and roll", -140.f,
+           &ControlsSetting::OnButton);
+    choice(panel, setting, "HandleOption", "STICK", "One stick to drag\nin any direction", 140.f,
+           &ControlsSetting::Onhandle);
+    LevelUi::button(panel, "CloseButton", "CLOSE", {0.f, -140.f}, listener(setting, &ControlsSetting::ClosePanel),
+                    LevelUi::quietColor, {200.f, 56.f});
+    LevelUi::button(controls, "ControlsButton", "CONTROLS", {-540.f, 178.f},
                     listener(panel, &GameObject::setActive, true), LevelUi::quietColor, {180.f, 56.f})
         .onClick.addListener(setting, &ControlsSetting::PauseGame);
 }
@@ -85,6 +99,7 @@ namespace CombatControls {
 Image& build(GameObject& canvas, GameObject& planeControls) {
     Image& fireIcon = fireButtons(planeControls);
     choicePanel(canvas, planeControls, buttonLayout(planeControls), handleLayout(planeControls));
+    content::UiKit::pinToEdges(planeControls, content::UiKit::safeSize);
     return fireIcon;
 }
 

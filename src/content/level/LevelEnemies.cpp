@@ -6,6 +6,7 @@
 #include "actors/EnemySpawner.h"
 #include "actors/FlightOnHit.h"
 #include "actors/FlightSystem.h"
+#include "actors/Spawner.h"
 #include "actors/Plane_AI.h"
 #include "content/AircraftCatalogue.h"
 #include "content/art/AircraftMesh.h"
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 
 using namespace engine;
 
@@ -28,6 +31,9 @@ namespace {
 
 constexpr Color enemyColour = Color::rgb8(220, 40, 40);
 constexpr float guardRadius = 900.f;
+constexpr std::string_view cloudTag = "Cloud";
+constexpr float cloudHeight = 260.f;  // over the fight, out of the way of the ground work
+constexpr float cloudCount = 14.f;
 
 // Slower and gentler than the player's aircraft and short of ammunition, so a new pilot wins.
 void flyAndFight(GameObject& enemy) {
@@ -116,6 +122,33 @@ GameObject& battleCentre(GameObject& group, const std::vector<Vector3>& posts) {
     object.transform().setPosition(centre);
     object.addComponent<BattleCenter>();
     return object;
+}
+
+// A cloud puff; the spawner stretches each copy sideways into a bank.
+GameObject& cloud() {
+    static const MeshPtr puff = Mesh::sphere(6.f, 10);
+    static const MaterialPtr white = [] {
+        auto made = std::make_shared<Material>();
+        made->name = "cloud";
+        made->color = Color::rgb8(240, 244, 250);
+        return made;
+    }();
+    auto& object = GameObject::create("Cloud");
+    object.tag = cloudTag;
+    auto& renderer = object.addComponent<MeshRenderer>();
+    renderer.mesh = puff;
+    renderer.material = white;
+    return object;
+}
+
+void cloudCover(GameObject& group, Vector3 over) {
+    auto& object = GameObject::create("CloudSpawner", &group.transform());
+    object.transform().setPosition(over + Vector3(0.f, cloudHeight, 0.f));
+    auto& spawner = object.addComponent<Spawner>();
+    spawner.Objectman = cloud;
+    spawner.ObjectmanTag = std::string(cloudTag);
+    spawner.enemyCount = cloudCount;
+    spawner.radian = int(guardRadius);
 }
 
 void reinforcements(GameObject& group, Vector3 at, int total, float interval) {

@@ -28,7 +28,6 @@ struct Screens {
     engine::Ref<engine::Slider> health;
     engine::Ref<engine::GameObject> blockOut;
     engine::Ref<engine::GameObject> wrongGateHint;
-    engine::Ref<engine::GameObject> pauseMenu;
 };
 
 // Builds every screen and wires the level controller's screen, reward and loading fields to them.

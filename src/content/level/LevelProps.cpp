@@ -10,6 +10,7 @@
 #include "content/art/RingMesh.h"
 #include "content/level/LevelEnemies.h"
 #include "content/level/LevelWrecks.h"
+#include "frontend/Helper.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 #include "mission/MyWayPoint.h"
 #include "mission/RaceCheckPoint.h"
@@ -41,6 +42,8 @@ constexpr Color gateColour = Color::rgb8(236, 70, 52);
 constexpr Color passedGateColour = Color::rgb8(70, 210, 90);
 constexpr size_t reinforcedSquadron = 3;
 constexpr Color targetColour = Color::rgb8(220, 40, 40);
+constexpr float markerHeight = 30.f;
+constexpr float markerAhead = 90.f;
 
 MaterialPtr material(const std::string& name, Color color, bool glowing = false) {
     auto made = std::make_shared<Material>();
@@ -138,15 +141,26 @@ void raceGates(GameObject& group, const LevelDesign::RaceCourse& race, GameObjec
     opponent(group, race);
 }
 
-void landingZone(GameObject& group) {
+// A glowing arrow in the sky ahead of the take-off that points the way to the landing field.
+void parkingMarker(GameObject& group, const LevelDesign::Pose& spawn) {
+    const Quaternion heading = Quaternion::euler(0.f, spawn.headingDegrees, 0.f);
+    auto& marker = child(group, "ParkingMarker", spawn.position + heading * Vector3(0.f, markerHeight, markerAhead));
+    marker.addComponent<Helper>();
+    static const MeshPtr arrow = Mesh::box({3.f, 3.f, 18.f});
+    show(child(marker, "Arrow", marker.transform().position()), arrow, material("parkingArrow", Color::rgb8(255, 170, 40), true));
+}
+
+void landingZone(GameObject& group, const LevelDesign& level) {
     const auto& runway = WorldLayout::ridgeField;
     auto& zone = child(group, "LandingZone", runway.centre);
+    zone.tag = "ParkPlace";
     auto& trigger = zone.addComponent<BoxCollider>();
     trigger.setSize({runway.width, 8.f, runway.length});
     trigger.setCenter({0.f, 4.f, 0.f});
     trigger.setTrigger(true);
     zone.addComponent<landingCollider>().rv = 3.f;
     mark(zone, Color::rgb8(80, 200, 255));
+    parkingMarker(group, level.spawn);
 }
 
 // Marked for the attack work: depots on the ground and fighters guarding the area beyond them.
@@ -168,6 +182,7 @@ void combatTargets(GameObject& group, const LevelDesign& level) {
     }
     if (level.enemyAircraft.empty()) return;
     auto& centre = LevelEnemies::battleCentre(group, level.enemyAircraft);
+    LevelEnemies::cloudCover(group, centre.transform().position());
     // The last fight brings wingmen along.
     if (level.enemyAircraft.size() >= reinforcedSquadron)
         LevelEnemies::reinforcements(group, centre.transform().position(), int(level.enemyAircraft.size()) + 1, 25.f);
@@ -185,7 +200,7 @@ GameObject& propGroup(int index, const LevelDesign& level, GameObject& wrongGate
     group.addComponent<HOW_MANY_OBJECT_HERE>().maxObjective = level.objectiveCount();
     checkpoints(group, level);
     if (!level.race.gates.empty()) raceGates(group, level.race, wrongGateHint);
-    if (level.landing) landingZone(group);
+    if (level.landing) landingZone(group, level);
     combatTargets(group, level);
     group.setActive(false);
     return group;

@@ -1,6 +1,9 @@
 #include "content/level/LevelWrecks.h"
 
 #include "actors/AddForce.h"
+#include "actors/particleEjectorPoint.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -8,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/UiEvent.h"
 
 #include <memory>
 #include <string>
@@ -51,10 +55,16 @@ ParticleSystem& smoke(GameObject& object, Color colour, float size) {
     return particles;
 }
 
+constexpr float debrisSeconds = 3.f;
+
 // A short burst of dark pieces thrown out of the blast that fall back to the ground.
-void debris(GameObject& wreck) {
-    auto& burst = GameObject::create("Debris", &wreck.transform());
-    auto& pieces = smoke(burst, Color::rgb8(30, 28, 26), 0.8f);
+GameObject& debrisBurst() {
+    auto& burst = GameObject::create("Debris");
+    burst.tag = "Particle";
+    destroy(burst, debrisSeconds);
+    auto& emitter = GameObject::create("Pieces", &burst.transform());
+    emitter.transform().setLocalEulerAngles({-90.f, 0.f, 0.f});  // thrown upward
+    auto& pieces = smoke(emitter, Color::rgb8(30, 28, 26), 0.8f);
     pieces.loop = false;
     pieces.duration = 0.3f;
     pieces.rate = 80.f;
@@ -62,7 +72,19 @@ void debris(GameObject& wreck) {
     pieces.spreadAngle = 80.f;
     pieces.gravity = {0.f, -9.81f, 0.f};
     pieces.fadeOut = false;
-    burst.transform().setLocalEulerAngles({-90.f, 0.f, 0.f});  // thrown upward
+    return burst;
+}
+
+// The blast's first moment ejects the debris where it happened; the wreck falls on without it.
+void debris(GameObject& wreck) {
+    auto& ejector = wreck.addComponent<particleEjectorPoint>();
+    ejector.point = &wreck.transform();
+    ejector.particleYouWantToEject = debrisBurst;
+    auto blast = std::make_shared<AnimationClip>();
+    blast->name = "blast";
+    blast->length = 0.1f;
+    blast->events.push_back({0.f, listener(ejector, &particleEjectorPoint::Eject)});
+    wreck.addComponent<Animation>().clip = blast;
 }
 
 // Tumbles as it falls; the shot-down aircraft's own speed is handed over on top.

@@ -13,6 +13,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RectTransform.h"
 
 #include <string>
@@ -37,6 +38,7 @@ void buildRatePanel(GameObject& root) {
     auto& panel = UiKit::panel(root, "RateUsPanel", {}, {760.f, 400.f}, false);
     UiKit::label(panel, "Title", "Enjoying the game? Rate us!", {0.f, 140.f}, {700.f, 60.f}, 36);
     auto& rating = panel.addComponent<rateUsManager>();
+    panel.addComponent<Modal>().onBack.addListener(rating, &rateUsManager::remindMeLater);
     auto star = [](Color color) {
         auto texture = std::make_shared<Texture>(1, 1, "star");
         texture->fill(color);

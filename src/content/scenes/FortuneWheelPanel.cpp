@@ -3,6 +3,7 @@
 #include "content/art/Pictures.h"
 #include "content/scenes/UiKit.h"
 #include "progression/WheelLabels.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/FortuneWheelManager.h"
 #include "progression/ROTATEWHEELIFCOINS.h"
@@ -24,6 +25,7 @@ GameObject& uiElement(GameObject& parent, const std::string& name, Vector2 posit
 
 GameObject& closablePanel(GameObject& parent, const std::string& name, const std::string& title, Vector2 size) {
     auto& panel = UiKit::panel(parent, name, {}, size, false);
+    panel.addComponent<Modal>().onBack.addListener(panel, &GameObject::setActive, false);
     UiKit::label(panel, "Title", title, {0.f, size.y / 2.f - 50.f}, {size.x - 40.f, 50.f}, 34);
     UiKit::button(panel, "CloseButton", "OK", {0.f, -size.y / 2.f + 50.f},
                   listener(panel, &GameObject::setActive, false), {180.f, 56.f});
@@ -74,6 +76,7 @@ void buildSpinButtons(GameObject& spinPanel, FortuneWheelManager& wheel) {
 
 FortuneWheelManager& buildSpinPanel(GameObject& root) {
     auto& spinPanel = UiKit::panel(root, "SpinPanel", {}, {980.f, 560.f}, false);
+    spinPanel.addComponent<Modal>().onBack.addListener(spinPanel, &GameObject::setActive, false);
     UiKit::label(spinPanel, "Title", "FORTUNE WHEEL", {0.f, 240.f}, {600.f, 56.f}, 40);
     auto& wheel = spinPanel.addComponent<FortuneWheelManager>();
     wheel.allRewards.assign(prizes.begin(), prizes.end());

@@ -14,11 +14,16 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "progression/MyDrag.h"
 #include "progression/myCamPosition.h"
 #include "progression/vehicleLockManager.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
 
 using namespace engine;
 
@@ -133,7 +138,7 @@ GameObject& buildSwatches(GameObject& bar, Vehicle& car, const std::vector<Aircr
 
 void buildVehicleButtons(GameObject& holder, vehicleLockManager& hangar) {
     for (size_t i = 0; i < hangar.cars.size(); ++i) {
-        const Vector2 at{-500.f, 200.f - 96.f * float(i)};
+        const Vector2 at{-500.f, 165.f - 96.f * float(i)};
         auto& outline = uiElement(holder, "Outline" + std::to_string(i), at, {248.f, 88.f});
         outline.addComponent<Image>().color = gold;
         outline.getComponent<Image>()->raycastTarget = false;
@@ -149,51 +154,68 @@ void buildVehicleButtons(GameObject& holder, vehicleLockManager& hangar) {
     }
 }
 
-Slider& statRow(GameObject& panel, const std::string& name, float y, float maxValue, Text*& value,
-                std::function<void()> upgrade) {
-    UiKit::label(panel, name + "Name", name, {-120.f, y + 22.f}, {160.f, 30.f}, 22);
-    value = &UiKit::label(panel, name + "Value", "", {110.f, y + 22.f}, {120.f, 30.f}, 22);
-    auto& track = uiElement(panel, name + "Slider", {-40.f, y - 10.f}, {280.f, 16.f});
+// A stat's row: where it sits, the stat's cap in the catalogue, the upgrade it sells, and
+// where the hangar keeps its bar, its step price and the aircraft's value label.
+struct StatRow {
+    const char* name;
+    float y;
+    float AircraftDesign::Upgrades::*cap;
+    void (vehicleLockManager::*upgrade)();
+    Ref<Slider> vehicleLockManager::*bar;
+    Ref<Text> vehicleLockManager::*stepPrice;
+    Ref<Text> Vehicle::*value;
+};
+const std::array<StatRow, 3> statRows{{
+    {"Speed", 50.f, &AircraftDesign::Upgrades::maxSpeed, &vehicleLockManager::UpGradeSpeed,
+     &vehicleLockManager::speedSlider, &vehicleLockManager::speedStepPrice, &Vehicle::currentSpeed},
+    {"Power", -20.f, &AircraftDesign::Upgrades::maxPower, &vehicleLockManager::UpGradePower,
+     &vehicleLockManager::powerSlider, &vehicleLockManager::powerStepPrice, &Vehicle::currentPower},
+    {"Damage", -90.f, &AircraftDesign::Upgrades::maxDamage, &vehicleLockManager::UpGradeDamage,
+     &vehicleLockManager::damageSlider, &vehicleLockManager::damageStepPrice, &Vehicle::currentDamage},
+}};
+
+// The highest cap of any aircraft: the bar's full length.
+float highestCap(float AircraftDesign::Upgrades::*cap) {
+    float highest = 0.f;
+    for (const AircraftDesign& design : aircraftCatalogue()) highest = std::max(highest, design.upgrades.*cap);
+    return highest;
+}
+
+// The stat's name and value, a bar, and the "+" that buys its next step at the price written on it.
+void statRow(GameObject& panel, const StatRow& row, vehicleLockManager& hangar) {
+    const std::string name = row.name;
+    const float y = row.y;
+    UiKit::label(panel, name + "Name", name, {-150.f, y + 22.f}, {160.f, 30.f}, 22);
+    Text& value = UiKit::label(panel, name + "Value", "", {30.f, y + 22.f}, {120.f, 30.f}, 22);
+    for (Vehicle& car : hangar.cars) car.*row.value = &value;
+    auto& track = uiElement(panel, name + "Slider", {-80.f, y - 10.f}, {240.f, 16.f});
     track.addComponent<Image>().color = Color{0.f, 0.f, 0.f, 0.5f};
     auto& slider = track.addComponent<Slider>();
     slider.interactable = false;  // shows the stat; upgrades change it
-    slider.maxValue = maxValue;
+    slider.maxValue = highestCap(row.cap);
     // The slider spans the fill's anchors over its value; no extra width on top.
     auto& fill = uiElement(track, "Fill", {}, {0.f, 16.f});
     fill.addComponent<Image>().color = buyGreen;
     fill.getComponent<Image>()->raycastTarget = false;
     slider.fillRect = fill.getComponent<RectTransform>();
-    UiKit::button(panel, "Upgrade" + name, "+", {150.f, y - 10.f}, std::move(upgrade), {56.f, 44.f}, buyGreen);
-    return slider;
+    hangar.*row.bar = &slider;
+    Button& plus = UiKit::button(panel, "Upgrade" + name, "+", {150.f, y - 4.f}, listener(hangar, row.upgrade),
+                                 {120.f, 48.f}, buyGreen);
+    plus.transform().getChild(0).gameObject().getComponent<RectTransform>()->anchoredPosition = {-38.f, 0.f};
+    Text& price = UiKit::label(plus.gameObject(), "Price", "", {14.f, 0.f}, {84.f, 40.f}, 22);
+    price.color = gold;
+    hangar.*row.stepPrice = &price;
 }
 
 void buildUpgradePanel(GameObject& controls, vehicleLockManager& hangar) {
-    auto& panel = UiKit::panel(controls, "UpgradePanel", {460.f, 40.f}, {380.f, 300.f});
-    UiKit::label(panel, "Title", "UPGRADES", {0.f, 120.f}, {360.f, 40.f}, 28);
-    const auto& catalogue = aircraftCatalogue();
-    float maxSpeed = 0.f, maxPower = 0.f, maxDamage = 0.f;
-    for (const AircraftDesign& a : catalogue) {
-        maxSpeed = std::max(maxSpeed, a.upgrades.maxSpeed);
-        maxPower = std::max(maxPower, a.upgrades.maxPower);
-        maxDamage = std::max(maxDamage, a.upgrades.maxDamage);
-    }
-    Text *speed = nullptr, *power = nullptr, *damage = nullptr;
-    hangar.speedSlider =
-        &statRow(panel, "Speed", 50.f, maxSpeed, speed, listener(hangar, &vehicleLockManager::UpGradeSpeed));
-    hangar.powerSlider =
-        &statRow(panel, "Power", -20.f, maxPower, power, listener(hangar, &vehicleLockManager::UpGradePower));
-    hangar.damageSlider =
-        &statRow(panel, "Damage", -90.f, maxDamage, damage, listener(hangar, &vehicleLockManager::UpGradeDamage));
-    for (Vehicle& car : hangar.cars) {
-        car.currentSpeed = speed;
-        car.currentPower = power;
-        car.currentDamage = damage;
-    }
+    auto& panel = UiKit::panel(controls, "UpgradePanel", {410.f, 40.f}, {440.f, 300.f});
+    UiKit::label(panel, "Title", "UPGRADES", {0.f, 120.f}, {400.f, 40.f}, 28);
+    for (const StatRow& row : statRows) statRow(panel, row, hangar);
     hangar.upGradePanel = &panel;
 }
 
 void buildPaintBar(GameObject& controls, vehicleLockManager& hangar) {
-    auto& bar = UiKit::panel(controls, "PaintBar", {0.f, -290.f}, {640.f, 110.f});
+    auto& bar = UiKit::panel(controls, "PaintBar", {-20.f, -240.f}, {640.f, 110.f});
     auto& switcher = bar.addComponent<ShowSelectedPaints>();
     const auto& catalogue = aircraftCatalogue();
     for (size_t i = 0; i < hangar.cars.size(); ++i) {
@@ -208,14 +230,17 @@ void buildPaintBar(GameObject& controls, vehicleLockManager& hangar) {
 
 void buildMessagePanels(GameObject& canvas, vehicleLockManager& hangar) {
     auto& outOfCash = UiKit::panel(canvas, "OutOfCash", {0.f, 0.f}, {520.f, 280.f}, false);
-    UiKit::label(outOfCash, "Title", "NOT ENOUGH CASH", {0.f, 90.f}, {480.f, 50.f}, 34);
-    UiKit::label(outOfCash, "MissingLabel", "You need", {-80.f, 20.f}, {200.f, 40.f}, 26);
-    hangar.remaingCash = &UiKit::label(outOfCash, "Missing", "", {90.f, 20.f}, {160.f, 40.f}, 30);
+    outOfCash.addComponent<Modal>().onBack.addListener(hangar, &vehicleLockManager::backToSelection);
+    UiKit::label(outOfCash, "Title", "NOT ENOUGH CASH", {0.f, 95.f}, {480.f, 50.f}, 34);
+    hangar.askedPrice = &UiKit::label(outOfCash, "Price", "", {-110.f, 25.f}, {220.f, 40.f}, 28);
+    UiKit::label(outOfCash, "MissingLabel", "You need", {70.f, 25.f}, {140.f, 40.f}, 24);
+    hangar.remaingCash = &UiKit::label(outOfCash, "Missing", "", {185.f, 25.f}, {100.f, 40.f}, 28);
     hangar.remaingCash->color = gold;
-    UiKit::button(outOfCash, "OkButton", "OK", {0.f, -80.f}, listener(hangar, &vehicleLockManager::backToSelection));
+    UiKit::button(outOfCash, "OkButton", "OK", {0.f, -85.f}, listener(hangar, &vehicleLockManager::backToSelection));
     hangar.outOfCash = &outOfCash;
 
     auto& allUpgraded = UiKit::panel(canvas, "AllUpgraded", {0.f, 0.f}, {520.f, 240.f}, false);
+    allUpgraded.addComponent<Modal>().onBack.addListener(allUpgraded, &GameObject::setActive, false);
     UiKit::label(allUpgraded, "Title", "FULLY UPGRADED", {0.f, 60.f}, {480.f, 50.f}, 34);
     UiKit::button(allUpgraded, "OkButton", "OK", {0.f, -60.f}, listener(allUpgraded, &GameObject::setActive, false));
     hangar.AllUpGradePanel = &allUpgraded;
@@ -253,8 +278,7 @@ GameObject& buildControls(GameObject& canvas, oribit::myOrbit& orbit) {
     dragSurface.addComponent<Image>().color = Color{0.f, 0.f, 0.f, 0.f};
     auto& drag = dragSurface.addComponent<customOrbit::MyDrag>();
     drag.My_Orbit = &orbit;
-    auto& controls = GameObject::create("Controls", &canvas.transform());
-    controls.addComponent<RectTransform>().stretch();
+    auto& controls = UiKit::safeLayer(canvas, "Controls");
     drag.hideUi = &controlsFader(canvas, controls);
     return controls;
 }
@@ -263,11 +287,12 @@ void buildAircraftList(GameObject& controls, vehicleLockManager& hangar) {
     auto& holder = GameObject::create("TruckHolder", &controls.transform());
     holder.addComponent<RectTransform>().stretch();
     buildVehicleButtons(holder, hangar);
+    UiKit::pinToEdges(holder, UiKit::safeSize);
     hangar.truckHolder = &holder;
 }
 
 void buildCashPanel(GameObject& controls, vehicleLockManager& hangar) {
-    auto& cash = UiKit::panel(controls, "CashPanel", {500.f, 310.f}, {240.f, 60.f});
+    auto& cash = UiKit::panel(controls, "CashPanel", {500.f, 258.f}, {240.f, 60.f});
     auto& coin = uiElement(cash, "Coin", {-90.f, 0.f}, {40.f, 40.f}).addComponent<Image>();
     coin.sprite = Pictures::coin();
     hangar.plyerCash = &UiKit::label(cash, "Cash", "0", {20.f, 0.f}, {170.f, 50.f}, 30);
@@ -276,12 +301,12 @@ void buildCashPanel(GameObject& controls, vehicleLockManager& hangar) {
 
 // Back to the menu; buy or fly the aircraft shown (one of the two, on one spot).
 void buildExitButtons(GameObject& controls, vehicleLockManager& hangar) {
-    UiKit::button(controls, "BackButton", "BACK", {-540.f, 310.f}, listener(hangar, &vehicleLockManager::back),
+    UiKit::button(controls, "BackButton", "BACK", {-540.f, 258.f}, listener(hangar, &vehicleLockManager::back),
                   {160.f, 56.f}, UiKit::quietButtonColor);
-    hangar.buyBTN = &UiKit::button(controls, "BuyButton", "BUY", {480.f, -290.f},
+    hangar.buyBTN = &UiKit::button(controls, "BuyButton", "BUY", {480.f, -245.f},
                                    listener(hangar, &vehicleLockManager::buyVehicle), {240.f, 76.f}, buyGreen)
                          .gameObject();
-    hangar.playBTN = &UiKit::button(controls, "PlayButton", "PLAY", {480.f, -290.f},
+    hangar.playBTN = &UiKit::button(controls, "PlayButton", "PLAY", {480.f, -245.f},
                                     listener(hangar, &vehicleLockManager::playGame), {240.f, 76.f})
                           .gameObject();
 }
@@ -306,6 +331,7 @@ void buildGarageScene() {
     buildExitButtons(controls, hangar);
     buildPaintBar(controls, hangar);
     buildUpgradePanel(controls, hangar);
+    UiKit::pinToEdges(controls, UiKit::safeSize);
     buildMessagePanels(canvas, hangar);
     buildLoadingScreens(canvas, hangar);
 }

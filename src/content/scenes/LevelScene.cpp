@@ -179,7 +179,7 @@ void buildLevelScene() {
     auto empire = LevelAssets::empire();
     my::GameManager& manager = levelController();
     LevelMenus::Screens screens = LevelMenus::build(manager, empire);
-    manager.gameObject().addComponent<PauseKey>().pauseMenu = screens.pauseMenu;
+    manager.gameObject().addComponent<PauseKey>();
     GameObject& rig = chaseCamera();
     manager.mainCamera = *rig.getComponent<Camera>();
     manager.vfxCamera = effectCamera();

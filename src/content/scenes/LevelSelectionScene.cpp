@@ -69,7 +69,8 @@ void buildLevelPage(GameObject& content, int level, LevelLockManager& screen) {
         // The lock overlay must be the button's first child.
         auto& lock = uiElement(button.gameObject(), "Lock", {}, {260.f, 200.f});
         lock.addComponent<Image>().color = Color{0.f, 0.f, 0.f, 0.6f};
-        auto& badge = uiElement(lock, "Badge", {}, {72.f, 72.f}).addComponent<Image>();
+        // Below the number, which is drawn after it.
+        auto& badge = uiElement(lock, "Badge", {0.f, -52.f}, {64.f, 64.f}).addComponent<Image>();
         badge.sprite = Pictures::lockBadge();
         badge.raycastTarget = false;
         lock.getComponent<Image>()->raycastTarget = false;
@@ -77,6 +78,7 @@ void buildLevelPage(GameObject& content, int level, LevelLockManager& screen) {
         screen.buttons.push_back(&button.gameObject());
     }
     number.getComponent<Text>()->fontSize = 72;
+    if (level > 0) number.getComponent<RectTransform>()->anchoredPosition = {0.f, 28.f};
     UiKit::label(page, "Title", design.title, {0.f, 180.f}, {600.f, 50.f}, 34);
     screen.stars.push_back(&starHolder(page));
     screen.levelNames.push_back(design.starKey);
@@ -105,9 +107,9 @@ void buildLevelPages(GameObject& canvas, LevelLockManager& screen) {
 }
 
 void buildExits(GameObject& canvas, LevelLockManager& screen) {
-    UiKit::button(canvas, "BackButton", "HANGAR", {-520.f, 310.f}, listener(screen, &LevelLockManager::backToShop),
+    UiKit::button(canvas, "BackButton", "HANGAR", {-520.f, 255.f}, listener(screen, &LevelLockManager::backToShop),
                   {200.f, 56.f}, UiKit::quietButtonColor);
-    UiKit::button(canvas, "MenuButton", "MENU", {520.f, 310.f}, listener(screen, &LevelLockManager::backToMain),
+    UiKit::button(canvas, "MenuButton", "MENU", {520.f, 255.f}, listener(screen, &LevelLockManager::backToMain),
                   {200.f, 56.f}, UiKit::quietButtonColor);
     screen.loading = &loadingOverlay(canvas, "Loading", "Preparing the flight...", SceneManager::buildIndexOf("level"),
                                      LoadingKind::Timed);
@@ -121,9 +123,10 @@ void buildLevelSelectionScene() {
     buildCamera();
     auto& screen = GameObject::create("LevelSelection").addComponent<LevelLockManager>();
     auto& canvas = UiKit::canvas();
-    UiKit::label(canvas, "Heading", "CHOOSE A LEVEL", {0.f, 300.f}, {800.f, 60.f}, 44);
+    UiKit::label(canvas, "Heading", "CHOOSE A LEVEL", {0.f, 255.f}, {800.f, 60.f}, 44);
     buildLevelPages(canvas, screen);
     buildExits(canvas, screen);
+    UiKit::pinToEdges(canvas, {1280.f, 720.f});
 }
 
 } // namespace content

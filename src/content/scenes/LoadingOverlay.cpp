@@ -3,6 +3,7 @@
 #include "content/scenes/UiKit.h"
 #include "frontend/LoadingManager.h"
 #include "frontend/laodingScene.h"
+#include "platform/ui/Modal.h"
 
 using namespace engine;
 
@@ -11,6 +12,7 @@ namespace content {
 GameObject& loadingOverlay(GameObject& canvas, const std::string& name, const std::string& title, int sceneIndex,
                            LoadingKind kind) {
     auto& overlay = UiKit::fullPanel(canvas, name, true);
+    overlay.addComponent<Modal>();
     overlay.setActive(false);  // its loader starts on the first showing
     UiKit::label(overlay, "Title", title, {0.f, 60.f}, {900.f, 80.f}, 44);
     Image& bar = UiKit::loadingBar(overlay, {0.f, -40.f});

@@ -23,6 +23,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -48,6 +49,7 @@ constexpr const char* keyMap =
 
 GameObject& buildLoadingOverlay(GameObject& canvas) {
     auto& overlay = UiKit::fullPanel(canvas, "LoadingPanel", true);
+    overlay.addComponent<Modal>();
     overlay.setActive(false);
     UiKit::label(overlay, "Title", "Loading the hangar...", {0.f, 60.f}, {900.f, 80.f}, 44);
     auto& loading = overlay.addComponent<LoadingManager>();
@@ -58,7 +60,7 @@ GameObject& buildLoadingOverlay(GameObject& canvas) {
 }
 
 void buildCarousel(GameObject& parent) {
-    auto& carousel = UiKit::panel(parent, "Carousel", {330.f, 40.f}, {480.f, 220.f});
+    auto& carousel = UiKit::panel(parent, "Carousel", {330.f, 50.f}, {480.f, 220.f});
     carousel.addComponent<RectMask>();  // the pages beside the current one stay hidden
     auto& content = GameObject::create("Content", &carousel.transform());
     auto& snap = carousel.addComponent<ScrollSnap>();
@@ -139,6 +141,7 @@ GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
     auto& panel = UiKit::panel(canvas, "SettingsPanel", {}, {1000.f, 640.f}, false);
     auto& settings = panel.addComponent<SettingPanel>();
     settings.mainPanel = &mainPanel;
+    panel.addComponent<Modal>().onBack.addListener(settings, &SettingPanel::BackBtn);
     UiKit::label(panel, "Title", "Settings", {0.f, 275.f}, {600.f, 60.f}, 40);
     buildSettingToggle(panel, "SoundToggle", "Sound", 190.f);
     buildSettingToggle(panel, "MusicToggle", "Music", 120.f);
@@ -151,6 +154,7 @@ GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
 
 GameObject& buildDailyRewardPanel(GameObject& canvas) {
     auto& panel = UiKit::panel(canvas, "DailyRewardPanel", {}, {760.f, 440.f}, false);
+    panel.addComponent<Modal>().onBack.addListener(panel, &GameObject::setActive, false);
     UiKit::label(panel, "Title", "Daily reward", {0.f, 170.f}, {600.f, 60.f}, 40);
     auto& reward = panel.addComponent<DailyReward>();
     reward.prizes = {100, 200, 300, 500, 800, 1200, 2000};
@@ -169,6 +173,7 @@ GameObject& buildDailyRewardPanel(GameObject& canvas) {
 
 GameObject& buildExitPanel(GameObject& canvas, MainManueController& menu) {
     auto& panel = UiKit::panel(canvas, "ExitPanel", {}, {640.f, 300.f}, false);
+    panel.addComponent<Modal>();  // Escape is what opens it; only No closes it
     UiKit::label(panel, "Title", "Do you really want to quit?", {0.f, 70.f}, {600.f, 60.f}, 34);
     UiKit::button(panel, "YesButton", "Yes", {-150.f, -60.f}, listener(menu, &MainManueController::YesExit));
     UiKit::button(panel, "NoButton", "No", {150.f, -60.f}, listener(menu, &MainManueController::NoExit), {260.f, 64.f},
@@ -178,6 +183,7 @@ GameObject& buildExitPanel(GameObject& canvas, MainManueController& menu) {
 
 GameObject& buildStorePanel(GameObject& canvas) {
     auto& panel = UiKit::panel(canvas, "StorePanel", {}, {760.f, 400.f}, false);
+    panel.addComponent<Modal>().onBack.addListener(panel, &GameObject::setActive, false);
     UiKit::label(panel, "Title", "Store", {0.f, 140.f}, {600.f, 60.f}, 40);
     UiKit::label(panel, "Body", "Aircraft, paints and upgrades are sold in the hangar.\nPress Play to go there.",
                  {0.f, 20.f}, {700.f, 120.f}, 26);
@@ -188,6 +194,7 @@ GameObject& buildStorePanel(GameObject& canvas) {
 void buildNoNetworkPanel(GameObject& canvas) {
     auto& checker = GameObject::create("Connection").addComponent<ConnectionavailabiltyModified>();
     auto& panel = UiKit::panel(canvas, "NoNetworkPanel", {}, {640.f, 300.f}, false);
+    panel.addComponent<Modal>().onBack.addListener(checker, &ConnectionavailabiltyModified::CloseNonetworkPanel);
     UiKit::label(panel, "Title", "No internet connection", {0.f, 70.f}, {600.f, 60.f}, 34);
     UiKit::button(panel, "CloseButton", "OK", {0.f, -60.f},
                   listener(checker, &ConnectionavailabiltyModified::CloseNonetworkPanel));
@@ -202,7 +209,7 @@ void openRewardWheel(SocailManager& social) {
 }
 
 void buildHouseAd(GameObject& mainPanel) {
-    auto& button = UiKit::button(mainPanel, "HouseAd", "", {330.f, -125.f}, [] {}, {200.f, 100.f}, Color::white());
+    auto& button = UiKit::button(mainPanel, "HouseAd", "", {330.f, -100.f}, [] {}, {200.f, 76.f}, Color::white());
     auto& house = button.gameObject().addComponent<GameAds>();
     AdSettings::configure(house);
     button.gameObject().getComponent<Image>()->sprite = house.AllAdsTextures.front();
@@ -211,30 +218,31 @@ void buildHouseAd(GameObject& mainPanel) {
 }
 
 void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social) {
-    UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 270.f}, {900.f, 100.f}, 72);
+    UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 240.f}, {900.f, 100.f}, 72);
     const float left = -330.f;
     Button& play = UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f},
                                  listener(menu, &MainManueController::PlayButtonClick), {340.f, 90.f});
     play.onClick.addListener(listener(social, &SocailManager::gotoLevel));
-    UiKit::button(mainPanel, "SettingsButton", "Settings", {left, 30.f},
+    UiKit::button(mainPanel, "SettingsButton", "Settings", {left, 45.f},
                   listener(menu, &MainManueController::SettingBtnClick));
-    UiKit::button(mainPanel, "StoreButton", "Store", {left, -50.f},
+    UiKit::button(mainPanel, "StoreButton", "Store", {left, -30.f},
                   listener(menu, &MainManueController::StoreBtnClick));
-    UiKit::button(mainPanel, "DailyRewardButton", "Daily reward", {left, -130.f},
+    UiKit::button(mainPanel, "DailyRewardButton", "Daily reward", {left, -105.f},
                   listener(scenes, &loadNextScene::ShowDailyRewardPanel));
-    UiKit::button(mainPanel, "QuitButton", "Quit", {left, -210.f}, listener(menu, &MainManueController::QuitBtnClick),
+    UiKit::button(mainPanel, "QuitButton", "Quit", {left, -180.f}, listener(menu, &MainManueController::QuitBtnClick),
                   {260.f, 64.f}, UiKit::quietButtonColor);
 
-    const float row = -210.f;
+    // Clear of the banner strip along the bottom.
+    const float row = -175.f;
     UiKit::button(mainPanel, "MoreGamesButton", "More games", {40.f, row},
                   listener(menu, &MainManueController::MoreGamesBtnClick), {200.f, 56.f}, UiKit::quietButtonColor);
     UiKit::button(mainPanel, "RateButton", "Rate", {250.f, row}, listener(social, &SocailManager::rateUs),
                   {200.f, 56.f}, UiKit::quietButtonColor);
     UiKit::button(mainPanel, "PrivacyButton", "Privacy", {460.f, row},
                   listener(menu, &MainManueController::PrivacyBtnClick), {200.f, 56.f}, UiKit::quietButtonColor);
-    UiKit::button(mainPanel, "ShareButton", "Share", {250.f, row - 70.f},
+    UiKit::button(mainPanel, "ShareButton", "Share", {250.f, row - 68.f},
                   listener(menu, &MainManueController::ShareBtnClick), {200.f, 56.f}, UiKit::quietButtonColor);
-    UiKit::button(mainPanel, "WheelButton", "Lucky wheel", {40.f, row - 70.f},
+    UiKit::button(mainPanel, "WheelButton", "Lucky wheel", {40.f, row - 68.f},
                   [social = Ref<SocailManager>(social)] {
                       if (social) openRewardWheel(*social);
                   },

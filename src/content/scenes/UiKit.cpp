@@ -5,6 +5,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace content::UiKit {
@@ -19,6 +21,12 @@ GameObject& element(GameObject& parent, const std::string& name, Vector2 positio
 const SpritePtr& roundedFace() {
     static const SpritePtr face = Pictures::roundedPanel();
     return face;
+}
+// The anchor (0, 0.5 or 1) and offset from it of a centred place at offset from the middle of extent.
+std::pair<float, float> pinned(float offset, float extent) {
+    if (offset < -extent / 6.f) return {0.f, offset + extent / 2.f};
+    if (offset > extent / 6.f) return {1.f, offset - extent / 2.f};
+    return {0.5f, offset};
 }
 } // namespace
 
@@ -48,6 +56,24 @@ GameObject& fullPanel(GameObject& parent, const std::string& name, bool shown) {
     object.addComponent<Image>().color = panelColor;
     object.setActive(shown);
     return object;
+}
+
+GameObject& safeLayer(GameObject& parent, const std::string& name, bool shown) {
+    auto& object = GameObject::create(name, &parent.transform());
+    object.addComponent<RectTransform>().betweenBannerStrips();
+    object.setActive(shown);
+    return object;
+}
+
+void pinToEdges(GameObject& group, Vector2 referenceSize) {
+    for (Transform* child : group.transform().children()) {
+        auto* rect = child->gameObject().getComponent<RectTransform>();
+        if (!rect || !(rect->anchorMin == Vector2{0.5f, 0.5f}) || !(rect->anchorMax == Vector2{0.5f, 0.5f})) continue;
+        auto [anchorX, x] = pinned(rect->anchoredPosition.x, referenceSize.x);
+        auto [anchorY, y] = pinned(rect->anchoredPosition.y, referenceSize.y);
+        rect->anchorMin = rect->anchorMax = {anchorX, anchorY};
+        rect->anchoredPosition = {x, y};
+    }
 }
 
 Text& label(GameObject& parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,

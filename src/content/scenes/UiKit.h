@@ -4,6 +4,7 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -33,6 +34,14 @@ engine::Text& label(engine::GameObject& parent, const std::string& name, const s
 engine::Button& button(engine::GameObject& parent, const std::string& name, const std::string& text,
                        engine::Vector2 position, std::function<void()> onClick,
                        engine::Vector2 size = {260.f, 64.f}, engine::Color color = buttonColor);
+// The reference size of a layer between the banner strips.
+inline constexpr engine::Vector2 safeSize{1280.f, 720.f - 2.f * engine::Canvas::bannerStrip};
+
+// A layer over the parent's width, between the banner strips at its top and bottom.
+engine::GameObject& safeLayer(engine::GameObject& parent, const std::string& name, bool shown = true);
+// Moves each child of group placed from the centre in its outer thirds onto the edge it lies
+// near, keeping its place at the reference size: at any other window shape it stays on that edge.
+void pinToEdges(engine::GameObject& group, engine::Vector2 referenceSize);
 // A bar that fills from the left, starting empty.
 engine::Image& loadingBar(engine::GameObject& parent, engine::Vector2 position);
 

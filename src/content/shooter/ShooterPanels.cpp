@@ -59,8 +59,8 @@ void gameplay(GamePlayUIController& ui, GamePlayNotificationController& hints, T
     GameObject& play = LevelUi::group(canvas, "GamePlay", {}, {1280.f, 720.f});
     ui.GamePlayPanel = &play;
     LevelUi::picture(play, "Crosshair", Pictures::crosshair(), {0.f, 0.f}, {44.f, 44.f});
-    LevelUi::button(play, "PauseButton", "II", {-590.f, 310.f}, [&ui] { ui.PauseBtnClick(); }, LevelUi::quietColor,
-                    {70.f, 60.f});
+    LevelUi::button(play, "PauseButton", "II", {-590.f, 310.f}, listener(ui, &GamePlayUIController::PauseBtnClick),
+                    LevelUi::quietColor, {70.f, 60.f});
     built.health = &LevelUi::fillBar(play, "Health", {-430.f, -320.f}, {300.f, 22.f}, Color::rgb8(80, 210, 90));
     built.weapon = &LevelUi::label(play, "Weapon", "", {430.f, -300.f}, {400.f, 36.f}, 26);
     built.kit = &LevelUi::label(play, "Kit", "", {0.f, -330.f}, {700.f, 30.f}, 20);
@@ -89,8 +89,8 @@ void briefing(GamePlayUIController& ui, GameObject& canvas, const std::string& t
     ui.LevelObjectPanel = &panel;
     LevelUi::label(panel, "Title", "MISSION BRIEFING", {0.f, 160.f}, {800.f, 50.f}, 36, LevelUi::gold);
     ui.LevelObejctiveText = &LevelUi::label(panel, "Objective", "", {0.f, 20.f}, {820.f, 200.f}, 26);
-    Button& ok = LevelUi::button(panel, "OkButton", "START", {0.f, -150.f}, [&ui] { ui.ObjectstartBtnClikck(); },
-                                 LevelUi::goColor);
+    Button& ok = LevelUi::button(panel, "OkButton", "START", {0.f, -150.f},
+                                 listener(ui, &GamePlayUIController::ObjectstartBtnClikck), LevelUi::goColor);
     ok.gameObject().setActive(false);
     typewriter(canvas, *ui.LevelObejctiveText, text, &ok.gameObject());
 }
@@ -99,9 +99,11 @@ void pause(GamePlayUIController& ui, GameObject& canvas) {
     GameObject& panel = LevelUi::panel(canvas, "Pause", {0.f, 0.f}, {520.f, 420.f}, false);
     ui.PausePanel = &panel;
     LevelUi::label(panel, "Title", "PAUSED", {0.f, 150.f}, {400.f, 60.f}, 40);
-    LevelUi::button(panel, "ResumeButton", "RESUME", {0.f, 50.f}, [&ui] { ui.ResumeBtnClick(); }, LevelUi::goColor);
-    LevelUi::button(panel, "ReplayButton", "REPLAY", {0.f, -40.f}, [&ui] { ui.ReplayBtnClick(); });
-    LevelUi::button(panel, "HomeButton", "HOME", {0.f, -130.f}, [&ui] { ui.HomeBtClick(); }, LevelUi::quietColor);
+    LevelUi::button(panel, "ResumeButton", "RESUME", {0.f, 50.f}, listener(ui, &GamePlayUIController::ResumeBtnClick),
+                    LevelUi::goColor);
+    LevelUi::button(panel, "ReplayButton", "REPLAY", {0.f, -40.f}, listener(ui, &GamePlayUIController::ReplayBtnClick));
+    LevelUi::button(panel, "HomeButton", "HOME", {0.f, -130.f}, listener(ui, &GamePlayUIController::HomeBtClick),
+                    LevelUi::quietColor);
 }
 
 void won(GamePlayUIController& ui, GameObject& canvas, const std::string& text) {
@@ -110,10 +112,10 @@ void won(GamePlayUIController& ui, GameObject& canvas, const std::string& text) 
     LevelUi::label(panel, "Title", "MISSION COMPLETE", {0.f, 160.f}, {700.f, 60.f}, 42, LevelUi::gold);
     ui.LevelUpText = &LevelUi::label(panel, "Text", "", {0.f, 50.f}, {680.f, 120.f}, 26);
     ui._LevelUpTypeWritter = &typewriter(panel, *ui.LevelUpText, text, nullptr);
-    Button& next = LevelUi::button(panel, "NextButton", "NEXT LEVEL", {-150.f, -140.f}, [&ui] { ui.NextLevelButton(); },
-                                   LevelUi::goColor);
-    Button& home = LevelUi::button(panel, "HomeButton", "HOME", {150.f, -140.f}, [&ui] { ui.HomeBtClick(); },
-                                   LevelUi::quietColor);
+    Button& next = LevelUi::button(panel, "NextButton", "NEXT LEVEL", {-150.f, -140.f},
+                                   listener(ui, &GamePlayUIController::NextLevelButton), LevelUi::goColor);
+    Button& home = LevelUi::button(panel, "HomeButton", "HOME", {150.f, -140.f},
+                                   listener(ui, &GamePlayUIController::HomeBtClick), LevelUi::quietColor);
     for (Button* button : {&next, &home}) {
         button->gameObject().setActive(false);
         ui.LevelUpButtons.emplace_back(&button->gameObject());
@@ -126,8 +128,10 @@ void failed(GamePlayUIController& ui, GameObject& canvas, const std::string& tex
     LevelUi::label(panel, "Title", "MISSION FAILED", {0.f, 160.f}, {700.f, 60.f}, 42, LevelUi::warnColor);
     ui.LevelFailText = &LevelUi::label(panel, "Text", "", {0.f, 50.f}, {680.f, 120.f}, 26);
     ui._LevelFailTypeWritter = &typewriter(panel, *ui.LevelFailText, text, nullptr);
-    LevelUi::button(panel, "ReplayButton", "REPLAY", {-150.f, -140.f}, [&ui] { ui.ReplayBtnClick(); }, LevelUi::goColor);
-    LevelUi::button(panel, "HomeButton", "HOME", {150.f, -140.f}, [&ui] { ui.HomeBtClick(); }, LevelUi::quietColor);
+    LevelUi::button(panel, "ReplayButton", "REPLAY", {-150.f, -140.f},
+                    listener(ui, &GamePlayUIController::ReplayBtnClick), LevelUi::goColor);
+    LevelUi::button(panel, "HomeButton", "HOME", {150.f, -140.f}, listener(ui, &GamePlayUIController::HomeBtClick),
+                    LevelUi::quietColor);
 }
 
 } // namespace

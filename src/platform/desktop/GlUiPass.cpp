@@ -90,11 +90,12 @@ void GlUiPass::draw(const std::vector<UiDrawItem>* items, const std::vector<GuiC
                     int height) {
     vertices_.clear();
     batches_.clear();
-    if (items)
-        for (const UiDrawItem& item : *items) addItem(item);
+    // The HUD's pictures (crosshair, minimap, markers) lie on the 3D view, under every menu and loading screen.
     clip_.reset();
     if (commands)
         for (const GuiCommand& command : *commands) addCommand(command, height);
+    if (items)
+        for (const UiDrawItem& item : *items) addItem(item);
     flush(width, height);
 }
 

@@ -17,8 +17,8 @@ class GlTextureCache;
 struct GuiCommand;
 struct UiDrawItem;
 
-// The 2D layer over the scene, at full window resolution: the UI draw list
-// back to front, then the immediate-mode Gui commands. Quads sharing a texture
+// The 2D layer over the scene, at full window resolution: the immediate-mode Gui
+// commands, then the UI draw list back to front. Quads sharing a texture
 // go to the GPU in one call; a masked item's quads are scissored to its clip.
 class GlUiPass {
 public:

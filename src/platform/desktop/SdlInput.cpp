@@ -120,6 +120,7 @@ void SdlInput::handleControllerAxis(const SDL_ControllerAxisEvent& axis) {
     // Stick forward (negative on the pad) puts the nose down.
     case SDL_CONTROLLER_AXIS_LEFTY: stick_.pitch = value; break;
     case SDL_CONTROLLER_AXIS_RIGHTX: stick_.yaw = value; break;
+    case SDL_CONTROLLER_AXIS_RIGHTY: stick_.lookY = value; break;
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: stick_.throttleUp = value; break;
     case SDL_CONTROLLER_AXIS_TRIGGERLEFT: stick_.throttleDown = value; break;
     default: break;

@@ -38,7 +38,7 @@ public:
 
 private:
     struct Stick {
-        float roll = 0, pitch = 0, yaw = 0, throttleUp = 0, throttleDown = 0;
+        float roll = 0, pitch = 0, yaw = 0, lookY = 0, throttleUp = 0, throttleDown = 0;
     };
 
     void handleKey(const SDL_KeyboardEvent& key);

@@ -19,9 +19,10 @@ void InputSystem::Edge::latch() {
 }
 
 void InputSystem::beginFrame() {
-    keys_.down = keysWentDown_;
+    keysConsumed_ &= keysNow_ & ~keysWentDown_;  // a new press is a new key
+    keys_.down = keysWentDown_ & ~keysConsumed_;
     keys_.up = keysWentUp_;
-    keys_.held = keysNow_ | keysWentDown_;
+    keys_.held = (keysNow_ | keysWentDown_) & ~keysConsumed_;
     keysWentDown_.reset();
     keysWentUp_.reset();
     for (auto& [name, edge] : buttons_) edge.latch();
@@ -37,6 +38,12 @@ void InputSystem::setKey(KeyCode key, bool down) {
     keysNow_[i] = down;
     for (const KeyMap::ButtonKey& mapping : KeyMap::buttons)
         if (mapping.key == key) setButton(mapping.button, down);
+}
+
+void InputSystem::consumeKey(KeyCode key) {
+    size_t i = size_t(key);
+    keys_.held[i] = keys_.down[i] = false;
+    keysConsumed_[i] = true;
 }
 
 void InputSystem::setButton(std::string_view name, bool down) {

@@ -28,6 +28,9 @@ public:
     // Screen pixels, origin at the bottom left.
     void setPointer(Vector2 position, bool down);
     void releaseAll();
+    // The key reads as up from now until it is let go and pressed again: whoever acted on it
+    // keeps it from reaching anyone else.
+    void consumeKey(KeyCode key);
 
     // Readers for this frame.
     bool key(KeyCode key) const { return keys_.held[size_t(key)]; }
@@ -54,7 +57,7 @@ private:
         void latch();
     };
 
-    std::bitset<keyCount> keysNow_, keysWentDown_, keysWentUp_;
+    std::bitset<keyCount> keysNow_, keysWentDown_, keysWentUp_, keysConsumed_;
     KeyFrame keys_;
     std::map<std::string, Edge, std::less<>> buttons_;
     std::map<std::string, float, std::less<>> axes_;

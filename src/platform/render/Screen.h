@@ -8,6 +8,8 @@ public:
     static int width();
     static int height();
     static void setSize(int width, int height);
+    // How much a layout made for the reference size grows to fit whole into the screen.
+    static float fitScale(float referenceWidth, float referenceHeight);
 };
 
 } // namespace engine

@@ -9,9 +9,7 @@ namespace engine {
 
 void Canvas::awake() { Engine::current().system<EventSystem>(); }
 
-float Canvas::scaleFactor() const {
-    return referenceResolution.y > 0.f ? float(Screen::height()) / referenceResolution.y : 1.f;
-}
+float Canvas::scaleFactor() const { return Screen::fitScale(referenceResolution.x, referenceResolution.y); }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;

@@ -18,8 +18,10 @@ public:
     Ref<Camera> worldCamera;
     int sortingOrder = 0;
     Vector2 referenceResolution{1280.f, 720.f};
+    // Reference pixels kept free at the top and at the bottom of the screen for a banner.
+    static constexpr float bannerStrip = 60.f;
 
-    // Screen size against the reference, matched by height.
+    // The reference fitted whole into the screen: the smaller of the width and height ratios.
     float scaleFactor() const;
     // A canvas under another canvas only sorts its own graphics; the root sets the scale.
     Canvas* rootCanvas();

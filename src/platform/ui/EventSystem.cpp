@@ -7,6 +7,7 @@
 #include "platform/ui/DragReceiver.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/PointerDownReceiver.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
@@ -22,7 +23,8 @@ namespace {
 
 // Depth first, as drawn. A subtree under an inactive object or a disabled canvas is skipped whole.
 template <class Drawn>
-void collectGraphics(GameObject& object, Canvas* canvas, std::optional<Rect> clip, std::vector<Drawn>& out) {
+void collectGraphics(GameObject& object, Canvas* canvas, std::optional<Rect> clip, Modal* modal,
+                     std::vector<Drawn>& out) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
         auto* own = dynamic_cast<Canvas*>(component.get());
@@ -30,14 +32,17 @@ void collectGraphics(GameObject& object, Canvas* canvas, std::optional<Rect> cli
         if (!own->isActiveAndEnabled()) return;
         canvas = own;
     }
+    if (auto* panel = object.getComponent<Modal>(); panel && panel->isActiveAndEnabled() && !panel->destroyPending())
+        modal = panel;
     if (canvas)
         for (const auto& component : object.components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (graphic && !graphic->destroyPending() && graphic->isActiveAndEnabled() && graphic->rectTransform())
-                out.push_back({graphic, canvas, clip});
+                out.push_back({graphic, canvas, clip, modal});
         }
     if (const auto* mask = object.getComponent<RectMask>()) clip = mask->clipFor(clip);
-    for (Transform* child : object.transform().children()) collectGraphics(child->gameObject(), canvas, clip, out);
+    for (Transform* child : object.transform().children())
+        collectGraphics(child->gameObject(), canvas, clip, modal, out);
 }
 
 // Overlay canvases draw over camera-space ones, then by sortingOrder.
@@ -98,7 +103,8 @@ bool isInside(const GameObject& object, const GameObject& ancestor) {
 std::vector<EventSystem::Drawn> EventSystem::drawnGraphics() const {
     std::vector<Drawn> drawn;
     for (Scene* scene : Engine::current().loadedScenes())
-        for (GameObject* root : scene->rootGameObjects()) collectGraphics(*root, nullptr, std::nullopt, drawn);
+        for (GameObject* root : scene->rootGameObjects())
+            collectGraphics(*root, nullptr, std::nullopt, nullptr, drawn);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Drawn& a, const Drawn& b) { return sortKey(*a.canvas) < sortKey(*b.canvas); });
     return drawn;
@@ -120,13 +126,34 @@ std::vector<UiDrawItem> EventSystem::drawList() const {
     return items;
 }
 
+size_t EventSystem::modalBarrier(const std::vector<Drawn>& drawn) {
+    // The panel whose drawing starts last lies over every other one, a panel inside another included.
+    size_t barrier = 0;
+    std::vector<const Modal*> started;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].modal && std::find(started.begin(), started.end(), drawn[i].modal) == started.end()) {
+            started.push_back(drawn[i].modal);
+            barrier = i;
+        }
+    return barrier;
+}
+
+Modal* EventSystem::topModal() const {
+    std::vector<Drawn> drawn = drawnGraphics();
+    size_t barrier = modalBarrier(drawn);
+    return barrier < drawn.size() ? drawn[barrier].modal : nullptr;
+}
+
 Graphic* EventSystem::raycast(Vector2 screenPoint) const {
     std::vector<Drawn> drawn = drawnGraphics();
+    const size_t barrier = modalBarrier(drawn);
     // A graphic masked away where the pointer is cannot catch it there.
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if (it->graphic->raycastTarget && it->graphic->rectTransform()->screenRect().contains(screenPoint) &&
-            (!it->clip || it->clip->contains(screenPoint)))
-            return it->graphic;
+    for (size_t i = drawn.size(); i-- > barrier;) {
+        const Drawn& each = drawn[i];
+        if (each.graphic->raycastTarget && each.graphic->rectTransform()->screenRect().contains(screenPoint) &&
+            (!each.clip || each.clip->contains(screenPoint)))
+            return each.graphic;
+    }
     return nullptr;
 }
 
@@ -176,6 +203,16 @@ void EventSystem::processInput() {
     if (press_.active && input.pointerHeld()) movePress(position);
     if (press_.active && input.pointerUp()) endPress(position);
     advanceScriptedPress(input);
+    handBackKeyToModal(input);
+}
+
+void EventSystem::handBackKeyToModal(InputSystem& input) {
+    if (!input.keyDown(KeyCode::Escape)) return;
+    Modal* top = topModal();
+    if (!top) return;
+    // Whatever the panel does, the key stops here: what lies behind it must not act on it too.
+    input.consumeKey(KeyCode::Escape);
+    top->onBack.invoke();
 }
 
 void EventSystem::beginPress(Vector2 position) {

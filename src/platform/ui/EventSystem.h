@@ -15,10 +15,12 @@ class Canvas;
 class GameObject;
 class Graphic;
 class InputSystem;
+class Modal;
 class Selectable;
 
 // Turns pointer input into presses, clicks and drags on the topmost graphic
-// under the pointer, and lists what the canvases draw.
+// under the pointer, hands the back key to the top modal panel, and lists what the
+// canvases draw.
 class EventSystem : public EngineSystem {
 public:
     // Screen pixels the pointer must travel before a press becomes a drag.
@@ -29,8 +31,11 @@ public:
     // The visible graphics, back to front: by canvas, then hierarchy order.
     std::vector<Graphic*> graphics() const;
     std::vector<UiDrawItem> drawList() const;
-    // The topmost raycast target under a screen point, or null.
+    // The topmost raycast target under a screen point, or null. Below the top modal
+    // panel nothing is hit.
     Graphic* raycast(Vector2 screenPoint) const;
+    // The modal panel drawn on top of the others, or null when none is shown.
+    Modal* topModal() const;
 
     // The centre of object's rect, if a click there would reach the object.
     std::optional<Vector2> pressPoint(GameObject& object) const;
@@ -50,14 +55,18 @@ private:
     };
     enum class ScriptedStep { Idle, AwaitDown, AwaitUp };
 
-    // A graphic as drawn: its canvas and the clip of the masks above it.
+    // A graphic as drawn: its canvas, the clip of the masks above it, and the modal panel it belongs to.
     struct Drawn {
         Graphic* graphic;
         Canvas* canvas;
         std::optional<Rect> clip;
+        Modal* modal;
     };
 
     std::vector<Drawn> drawnGraphics() const;
+    // Where the top modal panel starts in the drawn list: nothing before it takes hits.
+    static size_t modalBarrier(const std::vector<Drawn>& drawn);
+    void handBackKeyToModal(InputSystem& input);
     void beginPress(Vector2 position);
     void movePress(Vector2 position);
     void endPress(Vector2 position);

@@ -49,4 +49,10 @@ RectTransform& RectTransform::stretch() {
     return *this;
 }
 
+RectTransform& RectTransform::betweenBannerStrips() {
+    stretch();
+    sizeDelta.y = -2.f * Canvas::bannerStrip;
+    return *this;
+}
+
 } // namespace engine

@@ -28,6 +28,8 @@ public:
     RectTransform& setRect(Vector2 anchor, Vector2 position, Vector2 size);
     // Anchors at the parent's corners: the element follows the parent's size.
     RectTransform& stretch();
+    // The parent's width and its height less a banner strip at the top and at the bottom.
+    RectTransform& betweenBannerStrips();
 
 private:
     // The scale is the same for a whole tree; work it out once per call.

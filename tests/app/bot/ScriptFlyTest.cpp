@@ -38,7 +38,7 @@ private:
 class ScriptFly : public testing::Test {
 protected:
     void openLevel(int level) {
-        app::LevelRun::chooseStarterAircraft();
+        app::LevelRun::chooseAircraft(0);
         PlayerPositionManager::currentLevel = level;
         engine.loadSceneNow(engine::SceneManager::buildIndexOf("level"));
     }

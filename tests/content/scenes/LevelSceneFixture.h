@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SceneObject.h"
+
 #include "content/BuildSettings.h"
 #include "mission/PlayerPositionManager.h"
 #include "mission/TruckSwitchManager.h"
@@ -9,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 // The real level scene of the game's build, played through the engine's own loop.
@@ -23,15 +24,7 @@ public:
         engine.loadSceneNow(levelSceneIndex);
         engine.runGameSeconds(0.5f);
     }
-    // Active or not, under an active root.
-    static engine::GameObject& object(const std::string& path) {
-        size_t slash = path.find('/');
-        engine::GameObject* root = engine::GameObject::find(path.substr(0, slash));
-        engine::Transform* found = root && slash != std::string::npos ? root->transform().find(path.substr(slash + 1))
-                                                                      : (root ? &root->transform() : nullptr);
-        if (!found) throw std::runtime_error("no object " + path);
-        return found->gameObject();
-    }
+    static engine::GameObject& object(const std::string& path) { return sceneObject(path); }
     void press(const std::string& path) {
         ASSERT_TRUE(engine.system<engine::EventSystem>().press(object(path))) << path;
         engine.runFrames(3);

@@ -123,6 +123,62 @@ TEST_F(LevelSceneTest, TheReviveOfferRunsOutIntoTheFailedMenu) {
     EXPECT_TRUE(object("Canvas/FailedMenu").activeSelf());
 }
 
+TEST_F(LevelSceneTest, TheLevelFadesInOutOfTheDarkWhileTheBriefingTakesPresses) {
+    PlayerPositionManager::currentLevel = 0;
+    engine.loadSceneNow(levelSceneIndex);
+    engine.runGameSeconds(0.5f);
+    auto* picture = object("Canvas/Fader").getComponent<Image>();
+    EXPECT_TRUE(picture->enabled());
+    EXPECT_NEAR(picture->color.a, 0.5f, 0.05f);
+    engine.runGameSeconds(0.6f);
+    EXPECT_FALSE(picture->enabled());
+}
+
+// Only a landing level has a parking place; its marker ahead of the take-off points there.
+TEST_F(LevelSceneTest, ALandingLevelsMarkerPointsTheWayToTheLandingField) {
+    const auto& levels = levelDesigns();
+    for (int level = 0; level < int(levels.size()); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        play(level);
+        const std::string group = "Level" + std::to_string(level + 1);
+        GameObject* marker = GameObject::find(group + "/ParkingMarker");
+        ASSERT_EQ(marker != nullptr, levels[size_t(level)].landing);
+        if (!marker) continue;
+        const Vector3 toField = object(group + "/LandingZone").transform().position() - marker->transform().position();
+        EXPECT_GT(Vector3::dot(marker->transform().forward(), toField.normalized()), 0.999f);
+        EXPECT_TRUE(object(group + "/ParkingMarker/Arrow").getComponent<MeshRenderer>()->enabled());
+    }
+}
+
+// The combat levels keep banks of cloud over the fight, up to their number and no more.
+TEST_F(LevelSceneTest, CombatLevelsKeepTheirCloudCoverUpToItsCount) {
+    const auto& levels = levelDesigns();
+    for (int level = 0; level < int(levels.size()); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        play(level);
+        engine.runFrames(400);
+        const size_t clouds = GameObject::findGameObjectsWithTag("Cloud").size();
+        EXPECT_EQ(clouds, levels[size_t(level)].enemyAircraft.empty() ? 0u : 14u);
+    }
+}
+
+// A revived flight is timed as before: its clock runs down to the time's-up screen.
+TEST_F(LevelSceneTest, ARevivedFlightsClockRunsAgainAndCanRunOut) {
+    play(0);
+    engine.runGameSeconds(3.f);
+    press("Canvas/ObjectiveMenu/OkButton");
+    my::GameManager::instance->levelFailed();
+    const float atFailure = TimeManager::instance->timeCounter;
+    engine.runGameSeconds(1.f);
+    EXPECT_FLOAT_EQ(TimeManager::instance->timeCounter, atFailure);
+    press("Canvas/RevivePanel/ReviveButton");
+    engine.runGameSeconds(1.f);
+    EXPECT_NEAR(TimeManager::instance->timeCounter, atFailure - 1.f, 0.05f);
+    TimeManager::instance->timeCounter = 0.05f;
+    engine.runFrames(5);
+    EXPECT_TRUE(object("Canvas/TimesUp").activeSelf());
+}
+
 TEST_F(LevelSceneTest, AClockRunOutDuringTheFlightCallsTimesUp) {
     play(0);
     engine.runGameSeconds(3.f);

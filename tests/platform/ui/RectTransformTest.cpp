@@ -21,8 +21,9 @@ TEST_F(RectTransformTest, AnchorsPivotAndScaleFollowTheScreen) {
     std::vector<LayoutCase> cases{
         {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}, 1280, 720, {540, 310, 200, 100}},
         {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, 1280, 720, {10, 650, 100, 50}},
-        // Twice the reference height doubles sizes and offsets, whatever the width.
-        {"scaled by height", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, 2000, 1440, {20, 1300, 200, 100}},
+        // The reference fits whole: the side with the smaller ratio sets the scale.
+        {"wide, scaled by height", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, 2560, 1080, {15, 975, 150, 75}},
+        {"tall, scaled by width", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, 1280, 1440, {10, 1370, 100, 50}},
         {"stretched with margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -20}, 1920, 1080, {30, 15, 1860, 1050}},
         {"bottom strip", {0, 0}, {1, 0}, {.5f, 0}, {0, 5}, {0, 60}, 640, 360, {0, 2.5f, 640, 30}},
     };

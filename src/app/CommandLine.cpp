@@ -106,6 +106,10 @@ const std::vector<Flag>& flags() {
          "the aircraft the bot flies, 0 to " + std::to_string(aircraftCatalogue().size() - 1) +
              " in hangar order (default 0), with its stored stats, bought or not",
          number(&CommandLine::aircraft, int(aircraftCatalogue().size()) - 1)},
+        {"--monkey", "",
+         "with --headless --seconds N: random presses and input for N game seconds, every frame checked "
+         "(cash, stored types, stuck scenes); exits 1 at the first problem",
+         on(&CommandLine::monkey)},
         {"--shooter", "", "with --headless --bot: the bot plays the shooter mission of --level", on(&CommandLine::shooter)},
         {"--difficulty", "D", "the shooter's difficulty: 0 easy (default), 1 medium, 2 hard",
          number(&CommandLine::difficulty, 2)},
@@ -196,6 +200,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     if (commandLine.level && (*commandLine.level < firstLevel || *commandLine.level > lastLevel))
         return rejected(err, "bad value for --level: " + std::to_string(*commandLine.level));
     if (commandLine.difficulty && !commandLine.shooter) return rejected(err, "--difficulty belongs to --shooter");
+    if (commandLine.monkey && (!commandLine.headless || !commandLine.seconds))
+        return rejected(err, "--monkey needs --headless and --seconds");
+    if (commandLine.monkey && (commandLine.wantsBot() || commandLine.script))
+        return rejected(err, "--monkey plays on its own, with no bot and no --script");
     if (commandLine.shooter && commandLine.demo) return rejected(err, "--shooter plays one mission, not --demo");
     if (commandLine.shooter && commandLine.aircraft) return rejected(err, "--aircraft belongs to the flight levels, not --shooter");
     if (commandLine.adsSpec) {

@@ -21,7 +21,7 @@ struct CommandLine {
     static constexpr std::string_view usage =
         "usage: flightgame [--headless] [--scene NAME|INDEX] [--seconds N] [--seed S] [--prefs PATH]\n"
         "                  [--script FILE] [--screenshot FILE] [--bot] [--demo] [--level N] [--aircraft K]\n"
-        "                  [--shooter] [--difficulty D] [--ads NETWORK:KEY=VALUE,...;...] [--date YYYY-MM-DD]\n"
+        "                  [--shooter] [--difficulty D] [--monkey] [--ads NETWORK:KEY=VALUE,...;...] [--date YYYY-MM-DD]\n"
         "                  [--window WxH] [--verbose]\n"
         "       flightgame [--prefs PATH] [--verbose] prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
         "       flightgame --help | --version";
@@ -43,6 +43,7 @@ struct CommandLine {
     bool headless = false;
     bool bot = false;   // a bot flies instead of the player
     bool demo = false;  // the bot flies a showcase
+    bool monkey = false;  // random play for --seconds, every frame checked
     bool verbose = false;  // every log line on the terminal, not only warnings and errors
     std::optional<int> level;  // the level the bot flies, 0-based; a shooter mission's 1-based number
     std::optional<int> aircraft;  // the catalogue index of the aircraft the bot flies

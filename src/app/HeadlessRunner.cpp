@@ -5,6 +5,7 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "app/StoreProblem.h"
+#include "app/monkey/Monkey.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -37,6 +38,9 @@ int HeadlessRunner::run(const CommandLine& commandLine, std::ostream& out, std::
     int status = done;
     if (commandLine.wantsBot()) {
         status = bot_->play(engine, commandLine, out, err);
+    } else if (commandLine.monkey) {
+        engine.loadSceneNow(*startScene);
+        status = Monkey(engine, commandLine.seed.value_or(0), frameSeconds).play(*commandLine.seconds, out);
     } else {
         engine.loadSceneNow(*startScene);
         status = play(engine, commandLine, *script, err);

@@ -13,8 +13,8 @@ void Helicopter::onTriggerEnter(Collider& other) {
     if (playonce || !other.compareTag("Player")) return;
     playonce = true;
     if (PointArrow) PointArrow->setActive(false);
-    spin(LargePropelar.get());
-    spin(SmallPropelar.get());
+    spin(LargePropelar.get(), true);
+    spin(SmallPropelar.get(), true);
     if (Heli) Heli->play();
     // Reaching the helicopter is one of the shooter mission's tasks.
     EnemyCounter* counter = EnemyCounter::_instance.get();
@@ -25,8 +25,7 @@ void Helicopter::onTriggerEnter(Collider& other) {
         hints->HideGamePlayNotification();
 }
 
-// A rotor object carries nothing but its spinner.
-void Helicopter::spin(GameObject* rotor) {
+void Helicopter::spin(GameObject* rotor, bool on) {
     if (!rotor) return;
-    for (Behaviour* spinner : rotor->getComponents<Behaviour>()) spinner->setEnabled(true);
+    for (Behaviour* spinner : rotor->getComponents<Behaviour>()) spinner->setEnabled(on);
 }

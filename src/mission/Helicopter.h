@@ -19,6 +19,6 @@ public:
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;
 
-private:
-    static void spin(engine::GameObject* rotor);
+    // Starts or stops a rotor's spinning (a rotor object carries nothing but its spinner).
+    static void spin(engine::GameObject* rotor, bool on);
 };

@@ -173,3 +173,16 @@ TEST_F(FlightgameProgram, TheLogGoesToItsFileAndOnlyProblemsToTheTerminalUnlessV
 }
 
 } // namespace
+
+namespace {
+
+// A short soak through the real program: the chain from consent on, random presses, no problem.
+TEST(MonkeyProgram, TwoMinutesOfRandomPlayFindNothingAndSayWhereTheyWent) {
+    ProgramRunner runner;
+    const auto result = runner.run({"--headless", "--monkey", "--seconds", "120", "--seed", "2", "--prefs", runner.store});
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_THAT(result.out, testing::HasSubstr("monkey: 0.0 s: scene consent"));
+    EXPECT_THAT(result.out, testing::HasSubstr("no problem found"));
+}
+
+} // namespace

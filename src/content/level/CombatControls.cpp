@@ -7,8 +7,10 @@
 #include "content/level/LevelUi.h"
 #include "content/scenes/UiKit.h"
 #include "actors/StickHandle.h"
+#include "actors/TouchControlsDimmer.h"
 #include "platform/core/Ref.h"
 #include "platform/flight/FlightControls.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RectTransform.h"
 
@@ -92,6 +94,16 @@ void choicePanel(GameObject& canvas, GameObject& controls, GameObject& buttons, 
         .onClick.addListener(setting, &ControlsSetting::PauseGame);
 }
 
+// The controls a mouse works in place of keys; the throttle, gear and controls buttons stay as they are.
+void dimWhileOnTheKeys(GameObject& planeControls) {
+    auto& dimmer = planeControls.addComponent<TouchControlsDimmer>();
+    for (const char* name : {"FireButton", "SwitchButton", "ButtonControls", "HandleControls"}) {
+        GameObject& control = planeControls.transform().find(name)->gameObject();
+        control.addComponent<CanvasGroup>();
+        dimmer.controls.push_back(control);
+    }
+}
+
 } // namespace
 
 namespace CombatControls {
@@ -100,6 +112,7 @@ Image& build(GameObject& canvas, GameObject& planeControls) {
     Image& fireIcon = fireButtons(planeControls);
     choicePanel(canvas, planeControls, buttonLayout(planeControls), handleLayout(planeControls));
     content::UiKit::pinToEdges(planeControls, content::UiKit::safeSize);
+    dimWhileOnTheKeys(planeControls);
     return fireIcon;
 }
 

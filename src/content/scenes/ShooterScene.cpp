@@ -58,14 +58,15 @@ GameObject& camera() {
     return object;
 }
 
-} // namespace
+// The screens' controllers, their panels and the counters the mission reports to.
+struct Managers {
+    GameObject& object;
+    EnemyCounter& counter;
+    GamePlayUIController& ui;
+    ShooterPanels::Built panels;
+};
 
-namespace content {
-
-void buildShooterScene() {
-    const int levelNumber = PlayerPrefs::getInt(StoredKeys::LevelNumber, 0);
-    const int difficulty = PlayerPrefs::getInt(StoredKeys::Difficulty, 0);
-    ShooterWorld::build();
+Managers buildManagers(int levelNumber) {
     auto& managers = GameObject::create("ShooterManagers");
     managers.addComponent<StoreController>();
     auto& counter = managers.addComponent<EnemyCounter>();
@@ -75,36 +76,66 @@ void buildShooterScene() {
     managers.addComponent<RuntimeNotification>();
     ShooterPanels::Built panels = ShooterPanels::build(ui, hints, timer, ShooterMissions::texts(), levelNumber);
     counter.TotalEnemiesText = panels.enemies;
+    return {managers, counter, ui, panels};
+}
 
+// Everything of the missions, shown when the briefing is confirmed.
+GameObject& buildLevelContainer(GamePlayUIController& ui) {
     auto& container = GameObject::create("LevelContainer");
     container.setActive(false);
     ui.LevelContainer = &container;
-    ShooterActors::Soldier soldier = ShooterActors::soldier(container);
+    return container;
+}
+
+// The camera aims for the soldier and the minimap follows him.
+void followSoldier(const ShooterActors::Soldier& soldier, const ShooterPanels::Built& panels) {
     GameObject& eye = camera();
     soldier.controller->aimCamera = eye.transform();
     eye.addComponent<ShooterCamera>().soldier = soldier.controller;
     if (auto* map = panels.canvas->getComponentInChildren<MiniMap>(true)) map->target = soldier.controller->transform();
+}
 
-    auto& placement = managers.addComponent<playerPositionHoldar>();
+// One start point and one content group per mission; the stored level picks the soldier's orders.
+void buildPlacement(Managers& managers, GameObject& container, const ShooterActors::Soldier& soldier, int levelNumber,
+                    int difficulty) {
+    auto& placement = managers.object.addComponent<playerPositionHoldar>();
     const auto& missions = ShooterMissions::all();
     for (const Mission& mission : missions) {
         auto& start = GameObject::create(std::string(mission.place) + " start");
         start.transform().setPosition(mission.centre + ShooterMissions::start);
         placement.PlayerPositions.emplace_back(&start.transform());
-        placement.LevelScontent.emplace_back(&missionContent(container, mission, difficulty, counter));
+        placement.LevelScontent.emplace_back(&missionContent(container, mission, difficulty, managers.counter));
     }
     if (levelNumber >= 1 && levelNumber <= int(missions.size()))
         soldier.controller->issued = missions[size_t(levelNumber - 1)].issued;
     for (GameObject* player : soldier.players) placement.Players.emplace_back(player);
     placement.ActiveTruck = soldier.controller->gameObject();
     placement.PlayerCurrentPosIndex = levelNumber;
+}
 
-    auto& hud = managers.addComponent<ShooterHud>();
+void buildHud(Managers& managers, const ShooterActors::Soldier& soldier) {
+    auto& hud = managers.object.addComponent<ShooterHud>();
     hud.soldier = soldier.controller;
-    hud.screens = ui;
-    hud.health = panels.health;
-    hud.weapon = panels.weapon;
-    hud.kit = panels.kit;
+    hud.screens = managers.ui;
+    hud.health = managers.panels.health;
+    hud.weapon = managers.panels.weapon;
+    hud.kit = managers.panels.kit;
+}
+
+} // namespace
+
+namespace content {
+
+void buildShooterScene() {
+    const int levelNumber = PlayerPrefs::getInt(StoredKeys::LevelNumber, 0);
+    const int difficulty = PlayerPrefs::getInt(StoredKeys::Difficulty, 0);
+    ShooterWorld::build();
+    Managers managers = buildManagers(levelNumber);
+    GameObject& container = buildLevelContainer(managers.ui);
+    ShooterActors::Soldier soldier = ShooterActors::soldier(container);
+    followSoldier(soldier, managers.panels);
+    buildPlacement(managers, container, soldier, levelNumber, difficulty);
+    buildHud(managers, soldier);
 }
 
 } // namespace content

@@ -13,6 +13,7 @@
 #include "content/shooter/ShooterWeapons.h"
 #include "content/shooter/SoldierRig.h"
 #include "mission/Helicopter.h"
+#include "mission/HelicopterFlight.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSynth.h"
 #include "platform/combat/WeaponController.h"
@@ -184,6 +185,8 @@ GameObject& helicopter(GameObject& parent) {
     auto& heli = object.addComponent<Helicopter>();
     heli.LargePropelar = rotor(object, "LargeRotor", {0.f, 2.9f, 0.f}, {0.3f, 0.06f, 10.f}, {});
     heli.SmallPropelar = rotor(object, "SmallRotor", {0.35f, 2.2f, -6.9f}, {0.06f, 1.8f, 0.2f}, {});
+    auto& flight = object.addComponent<HelicopterFlight>();
+    flight.rotors = {heli.LargePropelar, heli.SmallPropelar};
     auto& engine = object.addComponent<AudioSource>();
     engine.clip = AudioSynth::noise("rotor", 1.f, {}, 0.4f, 3);
     engine.loop = true;

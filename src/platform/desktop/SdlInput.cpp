@@ -106,6 +106,7 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& key) {
 
 void SdlInput::handleControllerButton(const SDL_ControllerButtonEvent& button) {
     bool down = button.state == SDL_PRESSED;
+    if (down) input_.noteControllerUsed();
     for (const PadButton& mapping : padButtons) {
         if (mapping.pad != button.button) continue;
         if (!mapping.button.empty()) input_.setButton(mapping.button, down);
@@ -115,6 +116,7 @@ void SdlInput::handleControllerButton(const SDL_ControllerButtonEvent& button) {
 
 void SdlInput::handleControllerAxis(const SDL_ControllerAxisEvent& axis) {
     float value = stickValue(axis.value);
+    if (value != 0.f) input_.noteControllerUsed();
     switch (axis.axis) {
     case SDL_CONTROLLER_AXIS_LEFTX: stick_.roll = value; break;
     // Stick forward (negative on the pad) puts the nose down.

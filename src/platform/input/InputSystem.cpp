@@ -33,6 +33,7 @@ void InputSystem::beginFrame() {
 
 void InputSystem::setKey(KeyCode key, bool down) {
     size_t i = size_t(key);
+    if (down) lastDevice_ = Device::Keys;
     if (down && !keysNow_[i]) keysWentDown_[i] = true;
     if (!down && keysNow_[i]) keysWentUp_[i] = true;
     keysNow_[i] = down;
@@ -61,6 +62,7 @@ void InputSystem::setAxis(std::string_view name, float value) {
 }
 
 void InputSystem::setPointer(Vector2 position, bool down) {
+    if (down || !(position == pointer_)) lastDevice_ = Device::Pointer;
     pointer_ = position;
     pointerState_.write(down);
 }

@@ -19,6 +19,9 @@ namespace engine {
 // the touch buttons and flight axes of the key map, whoever presses them.
 class InputSystem : public EngineSystem {
 public:
+    // What the player's hands were last on: the pointer, or the keyboard and controller.
+    enum class Device { Pointer, Keys };
+
     void beginFrame() override;
 
     // Writers.
@@ -31,6 +34,8 @@ public:
     // The key reads as up from now until it is let go and pressed again: whoever acted on it
     // keeps it from reaching anyone else.
     void consumeKey(KeyCode key);
+    // A controller's button or stick moved: the player is on the keys' side.
+    void noteControllerUsed() { lastDevice_ = Device::Keys; }
 
     // Readers for this frame.
     bool key(KeyCode key) const { return keys_.held[size_t(key)]; }
@@ -41,6 +46,7 @@ public:
     bool buttonUp(std::string_view name) const;
     float axis(std::string_view name) const;
     Vector2 pointerPosition() const { return pointer_; }
+    Device lastDevice() const { return lastDevice_; }
     bool pointerHeld() const { return pointerState_.held; }
     bool pointerDown() const { return pointerState_.down; }
     bool pointerUp() const { return pointerState_.up; }
@@ -64,6 +70,7 @@ private:
     Vector2 pointer_;
     Edge pointerState_;
     KeyMap keyMap_;
+    Device lastDevice_ = Device::Pointer;
 };
 
 } // namespace engine

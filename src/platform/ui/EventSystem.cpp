@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DragReceiver.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -23,7 +25,7 @@ namespace {
 
 // Depth first, as drawn. A subtree under an inactive object or a disabled canvas is skipped whole.
 template <class Drawn>
-void collectGraphics(GameObject& object, Canvas* canvas, std::optional<Rect> clip, Modal* modal,
+void collectGraphics(GameObject& object, Canvas* canvas, std::optional<Rect> clip, Modal* modal, float alpha,
                      std::vector<Drawn>& out) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
@@ -34,15 +36,16 @@ void collectGraphics(GameObject& object, Canvas* canvas, std::optional<Rect> cli
     }
     if (auto* panel = object.getComponent<Modal>(); panel && panel->isActiveAndEnabled() && !panel->destroyPending())
         modal = panel;
+    if (auto* group = object.getComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) alpha *= group->alpha;
     if (canvas)
         for (const auto& component : object.components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (graphic && !graphic->destroyPending() && graphic->isActiveAndEnabled() && graphic->rectTransform())
-                out.push_back({graphic, canvas, clip, modal});
+                out.push_back({graphic, canvas, clip, modal, alpha});
         }
     if (const auto* mask = object.getComponent<RectMask>()) clip = mask->clipFor(clip);
     for (Transform* child : object.transform().children())
-        collectGraphics(child->gameObject(), canvas, clip, modal, out);
+        collectGraphics(child->gameObject(), canvas, clip, modal, alpha, out);
 }
 
 // Overlay canvases draw over camera-space ones, then by sortingOrder.
@@ -73,16 +76,17 @@ Color tintOf(const Graphic& graphic) {
     return color;
 }
 
-UiDrawItem drawItemOf(const Graphic& graphic, const Canvas& canvas, const std::optional<Rect>& clip) {
+UiDrawItem drawItemOf(const Graphic& graphic, const Canvas& canvas, const std::optional<Rect>& clip, float alpha) {
     UiDrawItem item;
     item.rect = graphic.rectTransform()->screenRect();
     item.color = tintOf(graphic);
+    item.color.a *= alpha;
     item.canvas = &canvas;
     item.clip = clip;
     if (auto* text = dynamic_cast<const Text*>(&graphic)) {
         item.kind = UiDrawItem::Kind::Text;
         item.text = text->text;
-        item.fontSize = text->fontSize;
+        item.fontSize = int(std::lround(float(text->fontSize) * graphic.rectTransform()->lossyScale()));
         item.alignment = text->alignment;
     } else if (auto* image = dynamic_cast<const Image*>(&graphic)) {
         item.sprite = image->sprite;
@@ -104,7 +108,7 @@ std::vector<EventSystem::Drawn> EventSystem::drawnGraphics() const {
     std::vector<Drawn> drawn;
     for (Scene* scene : Engine::current().loadedScenes())
         for (GameObject* root : scene->rootGameObjects())
-            collectGraphics(*root, nullptr, std::nullopt, nullptr, drawn);
+            collectGraphics(*root, nullptr, std::nullopt, nullptr, 1.f, drawn);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Drawn& a, const Drawn& b) { return sortKey(*a.canvas) < sortKey(*b.canvas); });
     return drawn;
@@ -122,7 +126,7 @@ std::vector<UiDrawItem> EventSystem::drawList() const {
     std::vector<Drawn> drawn = drawnGraphics();
     std::vector<UiDrawItem> items;
     items.reserve(drawn.size());
-    for (const Drawn& each : drawn) items.push_back(drawItemOf(*each.graphic, *each.canvas, each.clip));
+    for (const Drawn& each : drawn) items.push_back(drawItemOf(*each.graphic, *each.canvas, each.clip, each.alpha));
     return items;
 }
 

@@ -55,12 +55,14 @@ private:
     };
     enum class ScriptedStep { Idle, AwaitDown, AwaitUp };
 
-    // A graphic as drawn: its canvas, the clip of the masks above it, and the modal panel it belongs to.
+    // A graphic as drawn: its canvas, the clip of the masks above it, the modal panel it belongs
+    // to, and the fade of the groups above it.
     struct Drawn {
         Graphic* graphic;
         Canvas* canvas;
         std::optional<Rect> clip;
         Modal* modal;
+        float alpha;
     };
 
     std::vector<Drawn> drawnGraphics() const;

@@ -19,18 +19,30 @@ Rect wholeScreen() { return Rect(0.f, 0.f, float(Screen::width()), float(Screen:
 
 Rect RectTransform::screenRect() const { return layout(scaleFactor()); }
 
-Rect RectTransform::layout(float scale) const {
+float RectTransform::lossyScale() const { return localScale * scaleAbove(); }
+
+float RectTransform::scaleAbove() const {
+    float scale = 1.f;
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* above = t->gameObject().getComponent<RectTransform>()) scale *= above->localScale;
+    return scale;
+}
+
+Rect RectTransform::layout(float canvasScale) const {
     Canvas* own = getComponent<Canvas>();
     if (own && own->isRootCanvas()) return wholeScreen();
     Transform* parent = transform().parent();
     RectTransform* above = parent ? parent->gameObject().getComponentInParent<RectTransform>() : nullptr;
-    Rect area = above ? above->layout(scale) : wholeScreen();
+    Rect area = above ? above->layout(canvasScale) : wholeScreen();
+    // The element's own scale works about its pivot; the scales above it move it too.
+    const float placeScale = canvasScale * scaleAbove();
+    const float scale = placeScale * localScale;
     Vector2 cornerMin{area.x + anchorMin.x * area.width, area.y + anchorMin.y * area.height};
     Vector2 cornerMax{area.x + anchorMax.x * area.width, area.y + anchorMax.y * area.height};
     Vector2 size = cornerMax - cornerMin + sizeDelta * scale;
     Vector2 pivotAnchor{cornerMin.x + (cornerMax.x - cornerMin.x) * pivot.x,
                         cornerMin.y + (cornerMax.y - cornerMin.y) * pivot.y};
-    Vector2 pivotPoint = pivotAnchor + anchoredPosition * scale;
+    Vector2 pivotPoint = pivotAnchor + anchoredPosition * placeScale;
     return Rect(pivotPoint.x - size.x * pivot.x, pivotPoint.y - size.y * pivot.y, size.x, size.y);
 }
 

@@ -17,12 +17,16 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100.f, 100.f};
+    // Shrinks or grows the element about its pivot, and everything below it with it.
+    float localScale = 1.f;
 
     // Screen pixels, origin bottom-left. A root canvas covers the whole screen.
     Rect screenRect() const;
     // The canvas that lays this element out (nearest above, or on this object), or null.
     Canvas* canvas() const;
     float scaleFactor() const;
+    // The product of localScale over this element and the elements above it.
+    float lossyScale() const;
 
     // One anchor point for both corners: a fixed-size element placed relative to it.
     RectTransform& setRect(Vector2 anchor, Vector2 position, Vector2 size);
@@ -32,6 +36,7 @@ public:
     RectTransform& betweenBannerStrips();
 
 private:
+    float scaleAbove() const;
     // The scale is the same for a whole tree; work it out once per call.
     Rect layout(float scale) const;
 };

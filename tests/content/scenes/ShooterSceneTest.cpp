@@ -4,7 +4,6 @@
 #include "actors/Gunfire.h"
 #include "actors/Hostage.h"
 #include "actors/SoldierController.h"
-#include "actors/TaskPickup.h"
 #include "content/BuildSettings.h"
 #include "content/shooter/ShooterActors.h"
 #include "game/StoredKeys.h"
@@ -160,6 +159,21 @@ TEST_F(ShooterActorsOnGround, TheSoldierPicksUpAWeaponAndFreesAHostageWhoFollows
     TouchControls::setAxis("MoveY", 0.f);
     engine.runGameSeconds(2.f, frame);
     EXPECT_LT(Vector3::distance(freed.transform().position(), s.transform().position()), freed.followDistance + 0.5f);
+}
+
+TEST_F(ShooterActorsOnGround, TheHelicopterLandsWhenCalledAndLiftsOffWithTheSoldier) {
+    GameObject& holder = ShooterActors::task(*mission, {ShooterMissions::Task::Helicopter, {0.f, 0.f, 10.f}}, {});
+    holder.setActive(true);
+    const Transform& heli = holder.transform().getChild(0);
+    engine.runFrames(2, frame);
+    EXPECT_GT(heli.position().y, 20.f);
+    engine.runGameSeconds(5.f, frame);
+    EXPECT_FLOAT_EQ(heli.position().y, 0.f);
+    soldierAt({0.f, 0.f, 10.f});
+    engine.runGameSeconds(1.f, frame);
+    EXPECT_FLOAT_EQ(heli.position().y, 0.f) << "it waits a moment after boarding";
+    engine.runGameSeconds(2.f, frame);
+    EXPECT_GT(heli.position().y, 1.f);
 }
 
 } // namespace

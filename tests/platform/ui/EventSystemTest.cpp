@@ -1,6 +1,7 @@
 #include "UiScene.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DragReceiver.h"
 #include "platform/ui/Text.h"
 
@@ -172,6 +173,17 @@ TEST_F(EventSystemTest, DrawListIsBackToFrontWithTheButtonsLook) {
 
     control.interactable = false;
     EXPECT_LT(events().drawList()[0].color.a, 1.f);
+    control.interactable = true;
+
+    // A group fades its whole subtree; a scale shrinks the text with its rect.
+    control.gameObject().addComponent<CanvasGroup>().alpha = 0.25f;
+    control.gameObject().getComponent<RectTransform>()->localScale = 0.5f;
+    label.getComponent<Text>()->fontSize = 40;
+    items = events().drawList();
+    EXPECT_FLOAT_EQ(items[0].color.a, 0.25f);
+    EXPECT_FLOAT_EQ(items[1].color.a, 0.25f);
+    EXPECT_EQ(items[1].fontSize, 20);
+    EXPECT_EQ(items[0].rect, Rect(590, 335, 100, 50));
 }
 
 } // namespace

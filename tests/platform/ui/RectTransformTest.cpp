@@ -53,6 +53,10 @@ TEST_F(RectTransformTest, ChildrenLayOutInsideTheirParent) {
     auto& plain = GameObject::create("Plain", &panel.transform());
     auto& deep = GameObject::create("Deep", &plain.transform());
     EXPECT_EQ(deep.addComponent<RectTransform>().stretch().screenRect(), Rect(1760, 0, 800, 600));
+    // A scaled parent shrinks about its pivot, its children with it.
+    panel.getComponent<RectTransform>()->localScale = 0.5f;
+    EXPECT_EQ(panel.getComponent<RectTransform>()->screenRect(), Rect(1960, 150, 400, 300));
+    EXPECT_EQ(child.getComponent<RectTransform>()->screenRect(), Rect(2000, 390, 20, 20));
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace engine {
+
+// Fades every graphic of its object and the objects below it together.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha = 1.f;
+};
+
+} // namespace engine

@@ -134,7 +134,7 @@ TEST_F(ShooterMissionScreens, TheTimerFailsTheLevelOnlyWhileTasksRemain) {
     EXPECT_EQ(hints->_notificationText->text, "Hi, Look in Radar & Find SMG_ GUN Before TimeOut !");
     EXPECT_TRUE(shown(timer->TimerPanel));
     EXPECT_TRUE(shown(hints->notificationPanel));
-    engine.runGameSeconds(61.f);
+    engine.runGameSeconds(61.f, 0.1f);  // coarse frames: only the clock matters here
     EXPECT_TRUE(ui->TimeOut);
     EXPECT_TRUE(ui->LevelFaill);
 

@@ -147,7 +147,7 @@ GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
     buildSettingToggle(panel, "MusicToggle", "Music", 120.f);
     buildQualityButtons(panel);
     settings.DifficultyDropDown = &buildDifficultyDropdown(panel, settings);
-    UiKit::label(panel, "KeyMap", keyMap, {250.f, 80.f}, {440.f, 260.f}, 20).alignment = TextAnchor::MiddleLeft;
+    UiKit::label(panel, "KeyMap", keyMap, {250.f, -115.f}, {480.f, 190.f}, 20).alignment = TextAnchor::MiddleLeft;
     UiKit::button(panel, "BackButton", "Back", {0.f, -250.f}, listener(settings, &SettingPanel::BackBtn));
     return panel;
 }

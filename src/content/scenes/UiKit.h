@@ -14,7 +14,7 @@
 // The look shared by the front-end screens, on the 1280x720 reference.
 namespace content::UiKit {
 
-inline constexpr engine::Color panelColor{0.05f, 0.07f, 0.12f, 0.85f};
+inline constexpr engine::Color panelColor{0.05f, 0.07f, 0.12f, 1.f};
 inline constexpr engine::Color buttonColor{0.16f, 0.42f, 0.78f, 1.f};
 inline constexpr engine::Color quietButtonColor{0.28f, 0.30f, 0.36f, 1.f};
 inline constexpr engine::Color textColor{0.95f, 0.96f, 1.f, 1.f};

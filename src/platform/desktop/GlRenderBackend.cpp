@@ -62,7 +62,8 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
 
     const GlSceneLighting lighting = GlSceneLighting::of(frame);
     meshDraws_ = 0;
-    const float scale = float(sceneWidth) / float(width);
+    // Each side by its own rounded share: one scale for both left the top row unpainted.
+    const Vector2 scale{float(sceneWidth) / float(width), float(sceneHeight) / float(height)};
     const bool sunShadows = quality_.shadows && lighting.sunColor.r + lighting.sunColor.g + lighting.sunColor.b > 0.f;
     for (const CameraView& camera : frame.cameras) {
         if (sunShadows) shadows_.render(camera, lighting);
@@ -75,11 +76,11 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     endFrame();
 }
 
-void GlRenderBackend::drawCamera(const CameraView& camera, const GlSceneLighting& lighting, float scale,
+void GlRenderBackend::drawCamera(const CameraView& camera, const GlSceneLighting& lighting, Vector2 scale,
                                  const GlShadowPass* shadows) {
     const Rect& v = camera.viewport;
-    const GLint x = GLint(std::lround(v.x * scale)), y = GLint(std::lround(v.y * scale));
-    const GLsizei w = GLsizei(std::lround(v.width * scale)), h = GLsizei(std::lround(v.height * scale));
+    const GLint x = GLint(std::lround(v.x * scale.x)), y = GLint(std::lround(v.y * scale.y));
+    const GLsizei w = GLsizei(std::lround(v.width * scale.x)), h = GLsizei(std::lround(v.height * scale.y));
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     // Clears stay inside the camera's part of the screen.

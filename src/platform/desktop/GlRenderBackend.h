@@ -38,7 +38,7 @@ public:
     int lastMeshDraws() const { return meshDraws_; }
 
 private:
-    void drawCamera(const CameraView& camera, const GlSceneLighting& lighting, float scale,
+    void drawCamera(const CameraView& camera, const GlSceneLighting& lighting, Vector2 scale,
                     const GlShadowPass* shadows);
     void endFrame();
 

@@ -110,7 +110,7 @@ void FlightHud::onGui(Gui& gui) {
     if (airspeedText_.empty()) return;
     gui.color = Color::white();
     // Under the pause and controls buttons, clear of the stick below.
-    const float left = 24.f * scale, line = 34.f * scale, top = 175.f * scale;
+    const float left = 24.f * scale, line = 34.f * scale, top = 225.f * scale;
     gui.label({left, top, 300.f * scale, line}, countText_, int(float(readingFont + 4) * scale));
     gui.label({left, top + line * 1.2f, 300.f * scale, line}, airspeedText_, int(float(readingFont) * scale));
     gui.label({left, top + line * 2.2f, 300.f * scale, line}, altitudeText_, int(float(readingFont) * scale));

@@ -56,7 +56,10 @@ void BotPilot::takeOff() {
     if (!pilot || !objective) return;
     if (pilot->mode() == FlightAutopilot::Mode::Off) say("throttle up: taking off");
     pilot->flyTowards(objective->point, cruiseSpeed);
-    if (pilot->mode() != FlightAutopilot::Mode::Cruise) return;
+    if (pilot->mode() == FlightAutopilot::Mode::Cruise) nowAirborne();
+}
+
+void BotPilot::nowAirborne() {
     say("airborne");
     phase_ = Phase::Flying;
 }
@@ -67,6 +70,10 @@ void BotPilot::fly() {
         return;
     }
     cashBeforeCompletion_ = storedCash();
+    steer();
+}
+
+void BotPilot::steer() {
     FlightAutopilot* pilot = autopilot();
     // Between the last objective and the complete screen nothing is left to fly to.
     if (const auto objective = Objective::current(); pilot && objective) steerTowards(*pilot, *objective);

@@ -41,11 +41,17 @@ public:
 
     void update() override;
 
+protected:
+    // How the aircraft is flown; the rest (briefing, claim, the screens) is the same for every pilot.
+    virtual void takeOff();
+    virtual void steer();
+    void nowAirborne();
+    void say(std::string_view line) const;
+
 private:
     enum class Phase { Briefing, TakingOff, Flying, Claiming, Claimed };
 
     void readBriefing();
-    void takeOff();
     void fly();
     void claim();
     bool completeScreenShown();
@@ -53,7 +59,6 @@ private:
     void steerTowards(engine::FlightAutopilot& autopilot, const Objective& objective);
     // The autopilot on the aircraft being flown; null until the aircraft stands on its spawn point.
     engine::FlightAutopilot* autopilot();
-    void say(std::string_view line) const;
 
     Phase phase_ = Phase::Briefing;
     Outcome outcome_ = Outcome::Playing;

@@ -1,7 +1,10 @@
 #include "actors/sliderValue.h"
 
+#include "game/Guidance.h"
 #include "platform/ui/Slider.h"
 
 void sliderValue::start() { mSlider = getComponent<engine::Slider>(); }
 
-bool sliderValue::liftReached() const { return mSlider && mSlider->value() >= liftSpeed; }
+void sliderValue::CheckValue() {
+    if (mSlider && mSlider->value() >= liftSpeed) hideGuidanceHand();
+}

@@ -13,8 +13,8 @@ public:
     engine::Ref<engine::Slider> mSlider;
     float liftSpeed = 0.f;
 
-    // The tutorial takes its hint away once this holds.
-    bool liftReached() const;
+    // Bound to the slider's value changes: past the lift value the throttle hint goes.
+    void CheckValue();
 
 protected:
     void start() override;

@@ -2,6 +2,7 @@
 
 #include "ads/AdBreak.h"
 #include "ads/AdManager.h"
+#include "game/Guidance.h"
 #include "game/SceneSwitches.h"
 #include "game/StoredKeys.h"
 #include "platform/core/Application.h"
@@ -10,9 +11,15 @@
 
 using namespace engine;
 
+namespace {
+constexpr int menuHand = 0;
+constexpr float handDelay = 0.5f;
+} // namespace
+
 void SocailManager::start() {
     Time::setTimeScale(1.f);
     setShown(exitPanal, false);
+    requestGuidanceHand(menuHand, handDelay);
 }
 
 void SocailManager::more(const std::string& link) { Application::openURL(link); }
@@ -22,6 +29,7 @@ void SocailManager::privacy(const std::string& link) { Application::openURL(link
 void SocailManager::gotoLevel() {
     setShown(loading, true);
     AdBreak::show(playSequence);
+    hideGuidanceHand();
 }
 
 void SocailManager::rateUs() {

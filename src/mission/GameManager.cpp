@@ -1,3 +1,4 @@
+#include "game/Guidance.h"
 #include "game/LevelAudio.h"
 #include "game/Seam.h"
 #include "mission/GameManager.h"
@@ -37,6 +38,7 @@ Static<int> GameManager::nextUnlockPlayer = 0;
 namespace {
 constexpr int levelCount = 10;
 constexpr float claimButtonsDelay = 2.f;
+constexpr int claimHand = 6;
 constexpr float nextVehicleDelay = 2.f;
 
 void setCountdownPaused(bool paused) { TimeManager::isTimerPaused = paused; }
@@ -197,6 +199,7 @@ void GameManager::nextLevel() {
 }
 
 void GameManager::GoToShop() {
+    hideGuidanceHand();
     setShown(levelCompleteMenu, false);
     Time::setTimeScale(1.f);
     leaveLevelForward();
@@ -257,11 +260,12 @@ void GameManager::unlockLevels(int number) {
 
 void GameManager::showClaimButtons() {
     setShown(ClaimButtons, true);
+    requestGuidanceHand(claimHand, 0.f);
 }
 
 void GameManager::claim() {
     showlevelCompleteButtons();
-
+    hideGuidanceHand();
     PlayerPrefs::setInt(StoredKeys::tutorial, 1);
 }
 

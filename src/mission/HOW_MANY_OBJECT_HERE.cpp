@@ -1,5 +1,6 @@
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 
+#include "game/Guidance.h"
 #include "game/Seam.h"
 #include "mission/GameManager.h"
 #include "mission/TruckSwitchManager.h"
@@ -40,6 +41,7 @@ void HOW_MANY_OBJECT_HERE::finishLevel() {
     invoke(&HOW_MANY_OBJECT_HERE::levelComplete, levelCompleteDelay);
     if (GameObject* truck = currentTruck())
         if (auto* body = truck->getComponent<Rigidbody>()) body->setKinematic(false);
+    hideGuidanceHand();
 }
 
 // The aircraft's first child is its end-of-level camera.

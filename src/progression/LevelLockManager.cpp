@@ -1,6 +1,7 @@
 #include "progression/LevelLockManager.h"
 
 #include "mission/PlayerPositionManager.h"
+#include "game/Guidance.h"
 #include "game/StoredKeys.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -8,6 +9,11 @@
 #include "game/SceneSwitches.h"
 
 using namespace engine;
+
+namespace {
+constexpr int levelHand = 2;
+constexpr float handDelay = 0.5f;
+} // namespace
 
 void LevelLockManager::awake() {
     takeLockOverlays();
@@ -22,6 +28,7 @@ void LevelLockManager::awake() {
 void LevelLockManager::start() {
     setAllLevelPrefs();
     lockUnlock();
+    if (PlayerPrefs::getInt(StoredKeys::tutorial, 0) != 1) requestGuidanceHand(levelHand, handDelay);
 }
 
 void LevelLockManager::playSelectedTween() {
@@ -84,6 +91,7 @@ void LevelLockManager::CalculateStars() {
 
 void LevelLockManager::startLevel(int levelNumber) {
     PlayerPositionManager::currentLevel = levelNumber;
+    hideGuidanceHand();
     setShown(loading, true);
 }
 

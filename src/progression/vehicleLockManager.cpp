@@ -1,5 +1,6 @@
 #include "progression/vehicleLockManager.h"
 
+#include "game/Guidance.h"
 #include "game/StoredKeys.h"
 #include "game/player.h"
 #include "platform/core/Log.h"
@@ -27,6 +28,10 @@ const vehicleLockManager::UpgradeRule vehicleLockManager::damageRule{
     &vehicleLockManager::damageStepPrice};
 
 namespace {
+constexpr int playHand = 1;
+constexpr int buyHand = 8;
+constexpr float handDelay = 1.f;
+
 int storedCash() { return PlayerPrefs::getInt(StoredKeys::PLAYER_CASH, 0); }
 void storeCash(int cash) { PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, cash); }
 
@@ -48,7 +53,11 @@ void vehicleLockManager::awake() {
 
 void vehicleLockManager::start() {
     changeDiscription(index);
-    if (cars.size() < 2 || storedCash() < cars[1].price) return;
+    if (cars.size() < 2 || storedCash() < cars[1].price) {
+        requestGuidanceHand(playHand, handDelay);
+        return;
+    }
+    requestGuidanceHand(buyHand, handDelay);
     // A first-time player who can already afford the second aircraft is shown it.
     if (PlayerPrefs::getInt(StoredKeys::tutorial, 0) == 0) {
         index = 1;
@@ -210,6 +219,7 @@ void vehicleLockManager::buyVehicle() {
     // The guidance counts the press itself, bought or not.
     PlayerPrefs::setInt(StoredKeys::tutorial, 1);
     PlayerPrefs::setInt(StoredKeys::first, 1);
+    hideGuidanceHand();
     if (cash < currentCarPrice) {
         showShortfall(cars[size_t(index)].price, cash);
         return;
@@ -260,6 +270,7 @@ bool vehicleLockManager::atCap(const UpgradeRule& rule, const Vehicle& car, floa
 
 void vehicleLockManager::playGame() {
     cars[size_t(index)].handToLevel(index, selectedTexture);
+    hideGuidanceHand();
     setShown(nextLoading, true);
 }
 

@@ -8,6 +8,7 @@
 #include "actors/PlayerController.h"
 #include "actors/PlayerManager.h"
 #include "actors/sliderValue.h"
+#include "mission/tutorialManager.h"
 #include "platform/combat/WeaponController.h"
 #include "platform/combat/WeaponLauncher.h"
 #include "platform/input/InputSystem.h"
@@ -160,14 +161,19 @@ TEST_F(PlayerControllerTest, ChoosingAControlSetResumesThePausedLevel) {
     EXPECT_FALSE(panel.handleObject->activeSelf());
 }
 
-TEST_F(PlayerControllerTest, TheThrottleReachesLiftSpeedFromItsValueUp) {
+TEST_F(PlayerControllerTest, TheThrottleHintGoesOnceTheSliderReachesLiftSpeed) {
+    auto& hands = GameObject::create("hands").addComponent<tutorialManager>();
+    auto& hand = GameObject::create("hand3");
+    hands.tutorial = {{}, {}, {}, hand};
     auto& slider = GameObject::create("throttle").addComponent<Slider>();
     auto& lift = slider.gameObject().addComponent<sliderValue>();
     lift.liftSpeed = 0.6f;
+    slider.onValueChanged.addListener(lift, &sliderValue::CheckValue);
     frames(1);
-    for (auto [value, reached] : {std::pair{0.59f, false}, {0.6f, true}, {0.9f, true}}) {
+    hands.viewHand(3, 0.f);
+    for (auto [value, shown] : {std::pair{0.59f, true}, {0.6f, false}}) {
         slider.setValue(value);
-        EXPECT_EQ(lift.liftReached(), reached) << value;
+        EXPECT_EQ(hand.activeSelf(), shown) << value;
     }
 }
 

@@ -20,6 +20,9 @@
 #include "progression/MyDrag.h"
 #include "progression/myCamPosition.h"
 #include "progression/vehicleLockManager.h"
+#include "content/scenes/GuidanceHands.h"
+#include "mission/tutorialButton.h"
+#include "mission/tutorialManager.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +33,10 @@ using namespace engine;
 namespace content {
 
 namespace {
+
+constexpr int playHand = 1;
+constexpr int buyHand = 8;
+
 
 constexpr Color gold{0.98f, 0.80f, 0.25f, 1.f};
 constexpr Color buyGreen{0.20f, 0.66f, 0.32f, 1.f};
@@ -311,6 +318,16 @@ void buildExitButtons(GameObject& controls, vehicleLockManager& hangar) {
                           .gameObject();
 }
 
+// Hand 1 points at play, hand 8 at buy; choosing an aircraft moves the hand on to play.
+void buildGuidance(vehicleLockManager& hangar) {
+    tutorialManager& hands = GuidanceHands::service();
+    GuidanceHands::point(hands, playHand, *hangar.playBTN);
+    GuidanceHands::point(hands, buyHand, *hangar.buyBTN);
+    auto& chain = hands.gameObject().addComponent<tutorialButton>();
+    for (const Ref<Button>& choice : hangar.allPlayersButton)
+        choice->onClick.addListener(listener(chain, &tutorialButton::showIndexTutorial, playHand));
+}
+
 void buildLoadingScreens(GameObject& canvas, vehicleLockManager& hangar) {
     hangar.nextLoading = &loadingOverlay(canvas, "NextLoading", "Loading the levels...",
                                          SceneManager::buildIndexOf("levelSelection"), LoadingKind::Progress);
@@ -332,6 +349,7 @@ void buildGarageScene() {
     buildPaintBar(controls, hangar);
     buildUpgradePanel(controls, hangar);
     UiKit::pinToEdges(controls, UiKit::safeSize);
+    buildGuidance(hangar);
     buildMessagePanels(canvas, hangar);
     buildLoadingScreens(canvas, hangar);
 }

@@ -9,7 +9,10 @@
 #include "content/level/CombatControls.h"
 #include "content/level/LevelAircraft.h"
 #include "content/level/LevelAssets.h"
+#include "content/level/LevelGuidance.h"
 #include "content/level/LevelMenus.h"
+#include "actors/sliderValue.h"
+#include "mission/INDICATION.h"
 #include "mission/LevelOpening.h"
 #include "content/level/LevelProps.h"
 #include "content/level/LevelSounds.h"
@@ -45,6 +48,8 @@ namespace {
 // The effect camera looks up into empty sky far above the world, so it draws nothing
 // of the scene over the end-of-level camera, only the effects in front of it.
 constexpr Vector3 effectCameraPosition{0.f, 4000.f, 0.f};
+constexpr float liftThrottle = 0.7f;
+constexpr float wrongGateHintSeconds = 2.f;
 
 AudioSource& quietSource(GameObject& object, AudioClipPtr clip) {
     auto& source = object.addComponent<AudioSource>();
@@ -170,6 +175,14 @@ void levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject&
     placement.blockOut = screens.blockOut;
 }
 
+// Past its lift value the throttle's hint goes; a wrong gate's hint goes by itself.
+void controlHints(const LevelMenus::Screens& screens) {
+    auto& lift = screens.throttle->gameObject().addComponent<sliderValue>();
+    lift.liftSpeed = liftThrottle;
+    screens.throttle->onValueChanged.addListener(lift, &sliderValue::CheckValue);
+    screens.wrongGateHint->addComponent<INDICATION>().timee = wrongGateHintSeconds;
+}
+
 } // namespace
 
 namespace content {
@@ -187,6 +200,8 @@ void buildLevelScene() {
     countdown(screens, empire);
     flightHud(checkSound());
     levelSetup(screens, rig, *manager.planeControls);
+    controlHints(screens);
+    LevelGuidance::build(screens);
 }
 
 } // namespace content

@@ -9,6 +9,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/ScrollSnap.h"
 #include "progression/LevelLockManager.h"
+#include "content/scenes/GuidanceHands.h"
+#include "mission/tutorialManager.h"
 
 #include <cmath>
 
@@ -17,6 +19,9 @@ using namespace engine;
 namespace content {
 
 namespace {
+
+constexpr int firstLevelHand = 2;
+
 
 constexpr int levelCount = 10;
 constexpr int starSlots = 3;
@@ -58,7 +63,7 @@ GameObject& starHolder(GameObject& page) {
     return holder;
 }
 
-void buildLevelPage(GameObject& content, int level, LevelLockManager& screen) {
+void buildLevelPage(GameObject& content, int level, LevelLockManager& screen, tutorialManager& hands) {
     const LevelDesign& design = levelDesigns()[size_t(level)];
     auto& page = GameObject::create("Level" + std::to_string(level + 1), &content.transform());
     page.addComponent<RectTransform>();
@@ -77,6 +82,7 @@ void buildLevelPage(GameObject& content, int level, LevelLockManager& screen) {
         lock.transform().setAsFirstSibling();
         screen.buttons.push_back(&button.gameObject());
     }
+    if (level == 0) GuidanceHands::point(hands, firstLevelHand, button.gameObject());
     number.getComponent<Text>()->fontSize = 72;
     if (level > 0) number.getComponent<RectTransform>()->anchoredPosition = {0.f, 28.f};
     UiKit::label(page, "Title", design.title, {0.f, 180.f}, {600.f, 50.f}, 34);
@@ -92,13 +98,13 @@ void buildCamera() {
 }
 
 // One page per level in a carousel, with buttons that turn its pages.
-void buildLevelPages(GameObject& canvas, LevelLockManager& screen) {
+void buildLevelPages(GameObject& canvas, LevelLockManager& screen, tutorialManager& hands) {
     auto& pager = uiElement(canvas, "Levels", {0.f, -10.f}, {1280.f, 480.f});
     pager.addComponent<Image>().color = Color{0.f, 0.f, 0.f, 0.f};
     auto& snap = pager.addComponent<ScrollSnap>();
     auto& content = GameObject::create("Content", &pager.transform());
     snap.content = &content.addComponent<RectTransform>();
-    for (int level = 0; level < levelCount; ++level) buildLevelPage(content, level, screen);
+    for (int level = 0; level < levelCount; ++level) buildLevelPage(content, level, screen, hands);
     screen.scrollSnap = &snap;
     UiKit::button(canvas, "PrevButton", "<", {-560.f, 0.f}, listener(snap, &ScrollSnap::previousScreen), {90.f, 120.f},
                   UiKit::quietButtonColor);
@@ -124,7 +130,7 @@ void buildLevelSelectionScene() {
     auto& screen = GameObject::create("LevelSelection").addComponent<LevelLockManager>();
     auto& canvas = UiKit::canvas();
     UiKit::label(canvas, "Heading", "CHOOSE A LEVEL", {0.f, 255.f}, {800.f, 60.f}, 44);
-    buildLevelPages(canvas, screen);
+    buildLevelPages(canvas, screen, GuidanceHands::service());
     buildExits(canvas, screen);
     UiKit::pinToEdges(canvas, {1280.f, 720.f});
 }

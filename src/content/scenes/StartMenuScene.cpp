@@ -13,6 +13,9 @@
 #include "frontend/QUALITYTAKER.h"
 #include "frontend/SettingPanel.h"
 #include "frontend/SocailManager.h"
+#include "content/scenes/GuidanceHands.h"
+#include "mission/setFinalTutorialPref.h"
+#include "mission/tutorialManager.h"
 #include "frontend/buttonPressed.h"
 #include "frontend/loadNextScene.h"
 #include "frontend/rateUsManager.h"
@@ -148,6 +151,9 @@ GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
     buildQualityButtons(panel);
     settings.DifficultyDropDown = &buildDifficultyDropdown(panel, settings);
     UiKit::label(panel, "KeyMap", keyMap, {250.f, -115.f}, {480.f, 190.f}, 20).alignment = TextAnchor::MiddleLeft;
+    auto& skip = panel.addComponent<setFinalTutorialPref>();
+    UiKit::button(panel, "SkipTutorialButton", "Skip the tutorial", {-250.f, -150.f},
+                  listener(skip, &setFinalTutorialPref::setPref), {300.f, 56.f}, UiKit::quietButtonColor);
     UiKit::button(panel, "BackButton", "Back", {0.f, -250.f}, listener(settings, &SettingPanel::BackBtn));
     return panel;
 }
@@ -217,12 +223,14 @@ void buildHouseAd(GameObject& mainPanel) {
     button.onClick.addListener(listener(house, &GameAds::DownloadBtnClick));
 }
 
-void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social) {
+void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social,
+                    tutorialManager& hands) {
     UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 240.f}, {900.f, 100.f}, 72);
     const float left = -330.f;
     Button& play = UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f},
                                  listener(menu, &MainManueController::PlayButtonClick), {340.f, 90.f});
     play.onClick.addListener(listener(social, &SocailManager::gotoLevel));
+    GuidanceHands::point(hands, 0, play.gameObject());
     UiKit::button(mainPanel, "SettingsButton", "Settings", {left, 45.f},
                   listener(menu, &MainManueController::SettingBtnClick));
     UiKit::button(mainPanel, "StoreButton", "Store", {left, -30.f},
@@ -271,7 +279,7 @@ void buildStartMenuScene() {
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");
     mainPanel.getComponent<Image>()->color = Color::clear();  // the backdrop shows through
     auto& social = menu.gameObject().addComponent<SocailManager>();
-    buildMainPanel(mainPanel, menu, scenes, social);
+    buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service());
     menu.CurrentPanel = &mainPanel;
     menu.NextPanel = &buildLoadingOverlay(canvas);
     social.loading = menu.NextPanel;

@@ -39,6 +39,9 @@ namespace {
 constexpr int levelCount = 10;
 constexpr float claimButtonsDelay = 2.f;
 constexpr int claimHand = 6;
+
+// Levels three, five, seven and nine, once won, offer the rating prompt.
+bool asksForRating(int completedLevel) { return completedLevel >= 2 && completedLevel % 2 == 0; }
 constexpr float nextVehicleDelay = 2.f;
 
 void setCountdownPaused(bool paused) { TimeManager::isTimerPaused = paused; }
@@ -255,7 +258,8 @@ void GameManager::unlockLevels(int number) {
     if (flag.empty()) return;
     PlayerPrefs::setInt(flag, 1);
     PlayerPrefs::setInt(StoredKeys::level, unlocked);
-    if (AdManager* ads = AdManager::Instance()) ads->rateUs();
+    if (asksForRating(number))
+        if (AdManager* ads = AdManager::Instance()) ads->rateUs();
 }
 
 void GameManager::showClaimButtons() {

@@ -20,6 +20,7 @@ using engine::PrefsPlace;
 // A folder of this process's own; each input becomes the store file in it.
 const fs::path& folder() {
     static const fs::path made = [] {
+        // mkdtemp replaces the trailing Xs with a name no other run holds.
         std::string pattern = (fs::temp_directory_path() / "flightgame-prefs-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         std::atexit([] { fs::remove_all(folder()); });

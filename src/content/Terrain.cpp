@@ -26,8 +26,16 @@ float rolling(float x, float z) {
     return 6.f * std::sin(x * 0.004f) * std::cos(z * 0.0035f) + 3.f * std::sin((x + z) * 0.011f);
 }
 
+// |value| with its point rounded off over about softness, still 0 at 0 and 1 at ±1.
+float roundedAbs(float value, float softness) {
+    auto rounded = [softness](float v) { return std::sqrt(v * v + softness * softness) - softness; };
+    return rounded(value) / rounded(1.f);
+}
+
 float hills(float x, float z) {
-    float ridges = std::abs(std::sin(x * 0.0021f + 1.3f) * std::cos(z * 0.0017f));
+    // A sharp fold between two ridges would get an upright normal from its two slopes
+    // and show as a bright streak down the hillside.
+    float ridges = roundedAbs(std::sin(x * 0.0021f + 1.3f) * std::cos(z * 0.0017f), 0.6f);
     return 180.f + 320.f * ridges + 60.f * std::sin(x * 0.007f) * std::sin(z * 0.006f);
 }
 

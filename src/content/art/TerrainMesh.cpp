@@ -26,9 +26,13 @@ float sampleAt(const std::vector<float>& heights, int column, int row) {
 }
 
 Vector3 normalAt(const std::vector<float>& heights, int column, int row) {
-    float dx = sampleAt(heights, column + 1, row) - sampleAt(heights, column - 1, row);
-    float dz = sampleAt(heights, column, row + 1) - sampleAt(heights, column, row - 1);
-    return Vector3{-dx, 2.f * Terrain::cellSize, -dz}.normalized();
+    const int left = std::max(column - 1, 0), right = std::min(column + 1, columns - 1);
+    const int back = std::max(row - 1, 0), front = std::min(row + 1, columns - 1);
+    // On the grid's edge the sample itself stands in for the missing neighbour, one cell away instead of two:
+    // counted as two, the edge's slopes came out halved and the world's rim brighter than its hills.
+    const float dx = (sampleAt(heights, right, row) - sampleAt(heights, left, row)) / float(right - left);
+    const float dz = (sampleAt(heights, column, front) - sampleAt(heights, column, back)) / float(front - back);
+    return Vector3{-dx, Terrain::cellSize, -dz}.normalized();
 }
 
 // Low ground is grass, steep or high ground rock, the peaks snow.

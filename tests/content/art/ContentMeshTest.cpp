@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -101,6 +102,20 @@ TEST(ContentMeshTest, TheTerrainTilesLieOnTheTerrainHeightsAndCoverTheGridOnce) 
     EXPECT_FLOAT_EQ(origin.x + lo.x, origin.x);
     EXPECT_FLOAT_EQ(origin.x + hi.x, -origin.x);
     EXPECT_FLOAT_EQ(origin.z + hi.z, -origin.z);
+}
+
+// A sharp crease in the ground gets an upright normal from its two slopes, so the
+// light and the snow draw a bright streak down the mountain along it.
+TEST(ContentMeshTest, TheTerrainNormalsFollowTheGroundsFaces) {
+    float worst = 0.f;
+    for (const MeshPtr& tile : TerrainMesh::tiles(TerrainMesh::heights()))
+        for (size_t t = 0; t < tile->indices.size(); t += 3) {
+            const uint32_t a = tile->indices[t], b = tile->indices[t + 1], c = tile->indices[t + 2];
+            const Vector3 face = Vector3::cross(tile->positions[b] - tile->positions[a],
+                                                tile->positions[c] - tile->positions[a]);
+            for (uint32_t corner : {a, b, c}) worst = std::max(worst, Vector3::angle(face, tile->normals[corner]));
+        }
+    EXPECT_LT(worst, 14.f);
 }
 
 TEST(ContentMeshTest, AGroveIsItsTreesMergedAndScaled) {

@@ -21,6 +21,10 @@ public:
     std::vector<GameObject*> rootGameObjects() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
+    // Pictures a second the window shows at most while this scene is active; 0 leaves it
+    // to the display's refresh. A screen whose only motion is a slow backdrop needs few.
+    int frameRateCap = 0;
+
 private:
     friend class Engine;
     friend class GameObject;

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/GlRenderBackend.h"
 #include "platform/desktop/Screenshot.h"
@@ -87,14 +88,14 @@ bool DesktopWindow::playFrame(Engine& engine) {
 
 void DesktopWindow::show() {
     SDL_GL_SwapWindow(window_);
-    holdToRefreshRate();
+    holdToFrameRate();
 }
 
 // Where vsync does not hold the swap (virtual displays, some drivers) the loop would draw
 // as fast as it can and burn cores on a still picture.
-void DesktopWindow::holdToRefreshRate() {
+void DesktopWindow::holdToFrameRate() {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 period = frequency / Uint64(refreshRate());
+    const Uint64 period = frequency / Uint64(frameRate());
     Uint64 now = SDL_GetPerformanceCounter();
     if (nextShow_ > now) {
         std::this_thread::sleep_for(std::chrono::nanoseconds((nextShow_ - now) * 1000000000u / frequency));
@@ -104,11 +105,13 @@ void DesktopWindow::holdToRefreshRate() {
     nextShow_ = std::max(nextShow_ + period, now);
 }
 
-int DesktopWindow::refreshRate() const {
+int DesktopWindow::frameRate() const {
     constexpr int assumedRate = 60;
     SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return assumedRate;
-    return mode.refresh_rate;
+    const int display = SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0 ? assumedRate
+                                                                                                : mode.refresh_rate;
+    const int cap = SceneManager::activeScene().frameRateCap;
+    return cap > 0 ? std::min(cap, display) : display;
 }
 
 bool DesktopWindow::present() {

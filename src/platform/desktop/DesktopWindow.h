@@ -14,7 +14,8 @@ class SdlAudioBackend;
 class SdlInput;
 
 // The game's window: SDL with an OpenGL 3.3 core context, resizable, with
-// vsync and never more pictures a second than the display shows. run() drives the engine on the real clock until the window closes or
+// vsync and never more pictures a second than the display shows, or than the active
+// scene's cap. run() drives the engine on the real clock until the window closes or
 // the game quits.
 class DesktopWindow {
 public:
@@ -46,8 +47,9 @@ private:
     bool pumpEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void updateDrawableSize();
-    void holdToRefreshRate();
-    int refreshRate() const;
+    void holdToFrameRate();
+    // The display's refresh, or the active scene's cap when that is lower.
+    int frameRate() const;
     static bool finished(Engine& engine, const RunOptions& options);
 
     SDL_Window* window_ = nullptr;

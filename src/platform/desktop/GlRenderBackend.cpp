@@ -36,11 +36,15 @@ GlRenderBackend::GlRenderBackend()
 void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     const std::uint64_t print = FrameFingerprint::of(frame);
     const int level = QualitySettings::getQualityLevel();
-    if (hasPicture_ && print == shownPrint_ && level == shownLevel_) {
+    const bool same = print == shownPrint_ && level == shownLevel_;
+    if (hasPicture_ && same) {
         kept_.restore();
         return;
     }
-    hasPicture_ = true;
+    // Copying the picture out costs about a pass of its own, so it is kept only once it
+    // has stayed the same for a frame: a picture that changes every frame, as an animated
+    // menu backdrop does, is never copied.
+    hasPicture_ = same;
     shownPrint_ = print;
     shownLevel_ = level;
     const int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
@@ -72,7 +76,7 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     }
     target_.presentTo(width, height);
     ui_.draw(frame.ui, frame.gui, width, height);
-    kept_.keep(width, height);
+    if (hasPicture_) kept_.keep(width, height);
     endFrame();
 }
 

@@ -30,6 +30,10 @@ constexpr std::array<HouseAd, 3> houseAds{{
     {"HouseAdSub", "https://flightgame.example.org/store/deep-dive", {0.2f, 0.45f, 0.9f, 1.f}},
 }};
 
+engine::SpritePtr picture(const HouseAd& ad, int width, int height) {
+    return Pictures::adPicture(width, height, ad.hue, ad.name);
+}
+
 } // namespace
 
 void configure(AdManager& ads) {
@@ -71,9 +75,14 @@ void configure(AdManager& ads) {
 
 void configure(GameAds& house) {
     for (const HouseAd& ad : houseAds) {
-        house.AllAdsTextures.push_back(Pictures::adPicture(256, 128, ad.hue, ad.name));
+        house.AllAdsTextures.push_back(picture(ad, 256, 128));
         house.AllGamesURL.emplace_back(ad.storeAddress);
     }
+}
+
+HouseAdOffer featuredHouseAd() {
+    const HouseAd& ad = houseAds.front();
+    return {picture(ad, 512, 256), ad.storeAddress};
 }
 
 } // namespace content::AdSettings

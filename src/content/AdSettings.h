@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/render/Sprite.h"
+
+#include <string>
+
 class AdManager;
 class GameAds;
 
@@ -9,5 +13,12 @@ namespace content::AdSettings {
 
 void configure(AdManager& ads);
 void configure(GameAds& houseAds);
+
+struct HouseAdOffer {
+    engine::SpritePtr picture;
+    std::string storeAddress;
+};
+// The house ad that the main menu's house-ad panel shows large.
+HouseAdOffer featuredHouseAd();
 
 } // namespace content::AdSettings

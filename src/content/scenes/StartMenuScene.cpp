@@ -13,6 +13,8 @@
 #include "frontend/QUALITYTAKER.h"
 #include "frontend/SettingPanel.h"
 #include "frontend/SocailManager.h"
+#include "frontend/adLink.h"
+#include "frontend/openLink.h"
 #include "content/scenes/GuidanceHands.h"
 #include "mission/setFinalTutorialPref.h"
 #include "mission/tutorialManager.h"
@@ -223,8 +225,35 @@ void buildHouseAd(GameObject& mainPanel) {
     button.onClick.addListener(listener(house, &GameAds::DownloadBtnClick));
 }
 
+// The menu's own advert for another of our games: its close control comes only after a
+// few seconds; the picture and the link below it open their pages without the network check.
+GameObject& buildHouseAdPanel(GameObject& canvas) {
+    auto& panel = UiKit::panel(canvas, "HouseAdPanel", {}, {760.f, 500.f}, false);
+    auto& ad = panel.addComponent<adLink>();
+    UiKit::label(panel, "Title", "Try our other games", {0.f, 195.f}, {600.f, 60.f}, 40);
+    const AdSettings::HouseAdOffer featured = AdSettings::featuredHouseAd();
+    auto& picture = UiKit::button(panel, "Picture", "", {0.f, 45.f},
+                                  listener(ad, &adLink::OpenLink, featured.storeAddress), {440.f, 220.f}, Color::white());
+    picture.gameObject().getComponent<Image>()->sprite = featured.picture;
+    picture.gameObject().getComponent<Image>()->type = ImageType::Simple;
+    auto& links = panel.addComponent<openLink>();
+    UiKit::button(panel, "AllGamesButton", "All our games", {-150.f, -170.f},
+                  listener(links, &openLink::openThisLink, std::string(OutwardLinks::moreGames)), {260.f, 64.f},
+                  UiKit::quietButtonColor);
+    auto& close = UiKit::button(panel, "CloseButton", "Close", {150.f, -170.f},
+                                listener(panel, &GameObject::setActive, false), {260.f, 64.f}, UiKit::quietButtonColor);
+    close.gameObject().setActive(false);
+    ad.closeButton = &close.gameObject();
+    // Escape closes it too, but not before its close control has come.
+    Ref<GameObject> shown(panel), closeControl(close.gameObject());
+    panel.addComponent<Modal>().onBack.addListener([shown, closeControl] {
+        if (shown && closeControl && closeControl->activeSelf()) shown->setActive(false);
+    });
+    return panel;
+}
+
 void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social,
-                    tutorialManager& hands) {
+                    tutorialManager& hands, GameObject& houseAdPanel) {
     UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 240.f}, {900.f, 100.f}, 72);
     const float left = -330.f;
     Button& play = UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f},
@@ -255,6 +284,8 @@ void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextSc
                       if (social) openRewardWheel(*social);
                   },
                   {200.f, 56.f}, UiKit::quietButtonColor);
+    UiKit::button(mainPanel, "OurGamesButton", "Our games", {460.f, row - 68.f},
+                  listener(houseAdPanel, &GameObject::setActive, true), {200.f, 56.f}, UiKit::quietButtonColor);
     buildCarousel(mainPanel);
     buildHouseAd(mainPanel);
 }
@@ -282,7 +313,9 @@ void buildStartMenuScene() {
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");
     mainPanel.getComponent<Image>()->color = Color::clear();  // the backdrop shows through
     auto& social = menu.gameObject().addComponent<SocailManager>();
-    buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service());
+    // Over the main panel's controls, under the dialogs that open from them.
+    auto& houseAdPanel = buildHouseAdPanel(canvas);
+    buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service(), houseAdPanel);
     menu.CurrentPanel = &mainPanel;
     menu.NextPanel = &buildLoadingOverlay(canvas);
     social.loading = menu.NextPanel;

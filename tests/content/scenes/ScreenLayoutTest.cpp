@@ -68,6 +68,11 @@ const std::vector<ScreenCase>& screens() {
         {"MenuRateUs", "startMenu", [] { show("AdManager/RateUsPanel"); }},
         {"MenuNoNetwork", "startMenu", [] { show("Canvas/NoNetworkPanel"); }},
         {"MenuExit", "startMenu", [] { show("Canvas/ExitPanel"); }},
+        {"MenuHouseAd", "startMenu",
+         [] {
+             show("Canvas/HouseAdPanel");
+             show("Canvas/HouseAdPanel/CloseButton");  // as it is once its seconds have passed
+         }},
         {"Hangar", "Garage", [] {}},
         {"HangarOutOfCash", "Garage", [] { GameObject::find("Hangar")->getComponent<vehicleLockManager>()->ShowOutOfCash(); }},
         {"LevelSelection", "levelSelection", [] {}},

@@ -1,6 +1,7 @@
 #include "frontend/ConnectionavailabiltyModified.h"
 
 #include "game/Seam.h"
+#include "game/ShortagePanel.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 
@@ -22,7 +23,9 @@ void ConnectionavailabiltyModified::ShowNonetworkPanel() {
     NonetworkPanel->setActive(true);
 }
 
+// A video offered on the item store's shortage panel could not be watched: that panel goes too.
 void ConnectionavailabiltyModified::CloseNonetworkPanel() {
     Time::setTimeScale(1.f);
     NonetworkPanel->setActive(false);
+    Seam<ShortagePanel>::call(&ShortagePanel::closeUnsuffienPanel);
 }

@@ -23,9 +23,9 @@ void ConnectionavailabiltyModified::ShowNonetworkPanel() {
     NonetworkPanel->setActive(true);
 }
 
-// A video offered on the item store's shortage panel could not be watched: that panel goes too.
 void ConnectionavailabiltyModified::CloseNonetworkPanel() {
     Time::setTimeScale(1.f);
     NonetworkPanel->setActive(false);
+    // A video offer of the shortage panel found no network: that offer is over too.
     Seam<ShortagePanel>::call(&ShortagePanel::closeUnsuffienPanel);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The item store's shortage panel as the no-network panel reaches it: closing the one
-// closes the other; the panel connects itself through a Seam.
+// The item store's shortage panel as the menu's internet check reaches it: closing the
+// no-network panel closes it too. The panel connects itself through a Seam.
 class ShortagePanel {
 public:
     virtual ~ShortagePanel() = default;

@@ -1,6 +1,7 @@
 #include "content/OutwardLinks.h"
 #include "ads/GameAds.h"
 #include "content/AdSettings.h"
+#include "content/scenes/FootMissionPanels.h"
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/PersistentObjects.h"
@@ -217,13 +218,13 @@ void buildHouseAd(GameObject& mainPanel) {
     button.onClick.addListener(listener(house, &GameAds::DownloadBtnClick));
 }
 
-void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social,
-                    tutorialManager& hands) {
+// Returns the Play button.
+Button& buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social,
+                       tutorialManager& hands) {
     UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 240.f}, {900.f, 100.f}, 72);
     const float left = -330.f;
     Button& play = UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f},
                                  listener(menu, &MainManueController::PlayButtonClick), {340.f, 90.f});
-    play.onClick.addListener(listener(social, &SocailManager::gotoLevel));
     GuidanceHands::point(hands, 0, play.gameObject());
     UiKit::button(mainPanel, "SettingsButton", "Settings", {left, 45.f},
                   listener(menu, &MainManueController::SettingBtnClick));
@@ -253,6 +254,7 @@ void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextSc
                   {200.f, 56.f}, UiKit::quietButtonColor);
     buildCarousel(mainPanel);
     buildHouseAd(mainPanel);
+    return play;
 }
 
 MainManueController& buildMenuController() {
@@ -275,10 +277,12 @@ void buildStartMenuScene() {
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");
     mainPanel.getComponent<Image>()->color = Color::clear();  // the backdrop shows through
     auto& social = menu.gameObject().addComponent<SocailManager>();
-    buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service());
+    Button& play = buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service());
     menu.CurrentPanel = &mainPanel;
-    menu.NextPanel = &buildLoadingOverlay(canvas);
-    social.loading = menu.NextPanel;
+    const FootMissionPanels footMissions = buildFootMissionPanels(canvas, mainPanel, social);
+    menu.NextPanel = &footMissions.modePanel;
+    play.onClick.addListener(listener(footMissions.choice, &MissionModeChoice::PlayChosen));
+    social.loading = &buildLoadingOverlay(canvas);
     menu.SettingPanel = &buildSettingsPanel(canvas, mainPanel);
     menu.gameObject().addComponent<StoreController>();
     menu.StorePanel = &WeaponStorePanel::build(canvas, mainPanel, mainPanel);

@@ -73,7 +73,7 @@ TEST_F(HouseAdPanel, ItsLinksOpenWithoutTheNetworkCheck) {
     EXPECT_EQ(Application::lastOpenedURL(), "https://flightgame.example.org/store/rally-racer");
     press("Canvas/HouseAdPanel/AllGamesButton");
     EXPECT_EQ(Application::lastOpenedURL(), content::OutwardLinks::moreGames);
-    EXPECT_FALSE(shown("Canvas/NoNetworkPanel"));
+    EXPECT_FALSE(shown("Overlay/NoNetworkPanel"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/Store.h"
+#include "progression/UnsufficienctAmountPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,11 @@ TEST_F(WeaponStore, OfflineAVideoOfferShowsTheNoNetworkPanelWhoseCloseEndsTheSho
     ASSERT_TRUE(press(std::string(shortage) + "/GrenadesVideoButton"));
     EXPECT_TRUE(shown("Overlay/NoNetworkPanel"));
     EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::Gernades), 0);  // offline, nothing was asked for
+    ASSERT_TRUE(press("Overlay/NoNetworkPanel/CloseButton"));
+    EXPECT_FALSE(shown(shortage));
+    ASSERT_TRUE(pressInStore("BuyButton"));
+    sceneObject("Overlay/Shortage").getComponent<UnsufficienctAmountPanel>()->WatchVide();
+    EXPECT_TRUE(shown("Overlay/NoNetworkPanel"));
     ASSERT_TRUE(press("Overlay/NoNetworkPanel/CloseButton"));
     Application::setForceOffline(false);
     EXPECT_FALSE(shown("Overlay/NoNetworkPanel"));

@@ -77,7 +77,7 @@ TEST_F(FootMissionMenu, MissionsOnFootGoThroughDifficultyAndLevelSelectIntoTheSh
     ASSERT_TRUE(shown("Canvas/LevelSelectPanel"));
     EXPECT_EQ(sceneObject("Canvas/LevelSelectPanel/Heading").getComponent<Text>()->text, "MEDIUM MISSIONS");
     // A first visit opens mission 1 and locks the rest.
-    const std::string levels = "Canvas/LevelSelectPanel/Levels/Content/";
+    const std::string levels = "Canvas/LevelSelectPanel/LevelWindow/Levels/Content/";
     EXPECT_TRUE(sceneObject(levels + "Level1/Button").getComponent<Button>()->interactable);
     EXPECT_FALSE(shown(levels + "Level1/Button/Lock"));
     EXPECT_FALSE(sceneObject(levels + "Level2/Button").getComponent<Button>()->interactable);

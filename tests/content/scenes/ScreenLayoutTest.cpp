@@ -53,7 +53,18 @@ const std::vector<ScreenCase>& screens() {
         {"Consent", "consent", [] {}},
         {"Menu", "startMenu", [] {}},
         {"MenuSettings", "startMenu", [] { show("Canvas/SettingsPanel"); }},
-        {"MenuStore", "startMenu", [] { show("Canvas/StorePanel"); }},
+        {"MenuStore", "startMenu", [] { show("Canvas/WeaponStore"); }},
+        {"MenuStoreConsumables", "startMenu",
+         [] {
+             show("Canvas/WeaponStore");
+             show("Canvas/WeaponStore/Consumables");
+         }},
+        {"MenuStoreConfirm", "startMenu",
+         [] {
+             show("Canvas/WeaponStore");
+             show("Canvas/WeaponStore/ConfirmPurchase");
+         }},
+        {"MenuShortage", "startMenu", [] { show("Overlay/Shortage/Panel"); }},
         {"MenuDailyReward", "startMenu", [] { show("Canvas/DailyRewardPanel"); }},
         {"MenuWheel", "startMenu",
          [] {
@@ -67,7 +78,7 @@ const std::vector<ScreenCase>& screens() {
              show("AdManager/FortuneWheel/YouGot");
          }},
         {"MenuRateUs", "startMenu", [] { show("AdManager/RateUsPanel"); }},
-        {"MenuNoNetwork", "startMenu", [] { show("Canvas/NoNetworkPanel"); }},
+        {"MenuNoNetwork", "startMenu", [] { show("Overlay/NoNetworkPanel"); }},
         {"MenuExit", "startMenu", [] { show("Canvas/ExitPanel"); }},
         {"MenuModes", "startMenu", [] { show("Canvas/ModePanel"); }},
         {"MenuDifficulty", "startMenu", [] { show("Canvas/DifficultyPanel"); }},

@@ -174,8 +174,19 @@ FootMissionPanels buildFootMissionPanels(GameObject& canvas, GameObject& mainPan
     return {choice, modePanel, levelSelect, loading};
 }
 
-void placeWeaponSelection(const FootMissionPanels& panels, GameObject& weaponSelection) {
-    panels.levelSelect.getComponent<LevelController>()->WeaponSelectionPanel = &weaponSelection;
+void placeWeaponSelection(const FootMissionPanels& panels, Store& store, Button& storeButton, GameObject& mainPanel) {
+    auto& select = *panels.levelSelect.getComponent<LevelController>();
+    select.WeaponSelectionPanel = store.Currentpanel;
+    auto route = [store = Ref<Store>(store)](GameObject& previous, GameObject& next) {
+        return [store, previous = Ref<GameObject>(previous), next = Ref<GameObject>(next)] {
+            if (!store) return;
+            store->PrevPanel = previous;
+            store->NextPanel = next;
+        };
+    };
+    for (const Ref<GameObject>& level : select.LevelButtons)
+        level->getComponent<Button>()->onClick.addListener(route(panels.levelSelect, panels.loading));
+    storeButton.onClick.addListener(route(mainPanel, mainPanel));
 }
 
 } // namespace content

@@ -25,6 +25,7 @@
 #include "frontend/rateUsManager.h"
 #include "frontend/toggleManager.h"
 #include "progression/ROTATEWHEELIFCOINS.h"
+#include "progression/Store.h"
 #include "progression/StoreController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/ImageType.h"
@@ -247,9 +248,13 @@ GameObject& buildHouseAdPanel(GameObject& canvas) {
     return panel;
 }
 
-// Returns the Play button.
-Button& buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social,
-                       tutorialManager& hands, GameObject& houseAdPanel) {
+struct MainButtons {
+    Button& play;
+    Button& store;
+};
+
+MainButtons buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes,
+                           SocailManager& social, tutorialManager& hands, GameObject& houseAdPanel) {
     UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 240.f}, {900.f, 100.f}, 72);
     const float left = -330.f;
     Button& play = UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f},
@@ -285,7 +290,7 @@ Button& buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNex
                   listener(houseAdPanel, &GameObject::setActive, true), {200.f, 56.f}, UiKit::quietButtonColor);
     buildCarousel(mainPanel);
     buildHouseAd(mainPanel);
-    return play;
+    return {play, store};
 }
 
 MainManueController& buildMenuController() {
@@ -313,15 +318,17 @@ void buildStartMenuScene() {
     auto& social = menu.gameObject().addComponent<SocailManager>();
     // Over the main panel's controls, under the dialogs that open from them.
     auto& houseAdPanel = buildHouseAdPanel(canvas);
-    Button& play = buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service(), houseAdPanel);
+    const MainButtons buttons =
+        buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service(), houseAdPanel);
     menu.CurrentPanel = &mainPanel;
     const FootMissionPanels footMissions = buildFootMissionPanels(canvas, mainPanel, social);
     menu.NextPanel = &footMissions.modePanel;
-    play.onClick.addListener(listener(footMissions.choice, &MissionModeChoice::PlayChosen));
+    buttons.play.onClick.addListener(listener(footMissions.choice, &MissionModeChoice::PlayChosen));
     social.loading = &buildLoadingOverlay(canvas);
     menu.SettingPanel = &buildSettingsPanel(canvas, mainPanel);
     menu.gameObject().addComponent<StoreController>();
     menu.StorePanel = &WeaponStorePanel::build(canvas, mainPanel, mainPanel);
+    placeWeaponSelection(footMissions, *menu.StorePanel->getComponent<Store>(), buttons.store, mainPanel);
     scenes.DailyRewardPanel = &buildDailyRewardPanel(canvas);
     // Over every menu panel: the shortage panel, and the no-network panel its videos may open.
     auto& overlay = UiKit::canvas(overlayOrder);

@@ -75,6 +75,9 @@ TEST_F(LevelSceneTest, TheSelectedAircraftFliesWithItsPaintAndStatsAndTheCameraF
         if (other.name != design.name) {
             EXPECT_EQ(GameObject::find(other.name), nullptr) << other.name;
         }
+    // A first flight opens on the demo camera, which hands over to the chase camera with the briefing.
+    engine.runGameSeconds(3.f);
+    press("Canvas/ObjectiveMenu/OkButton");
     EXPECT_EQ(object("mCamera").getComponent<FlightView>()->Target.get(), aircraft());
     EXPECT_EQ(aircraft()->transform().getChild(0).name(), "ActionCamera");
 }

@@ -64,11 +64,9 @@ private:
     std::set<const GameObject*> shown_;
 };
 
-// From the main menu to the claim of level one, as a player goes: each screen is given
-// time for its hand, and the bot flies the level.
-const std::string menuToClaim = R"(wait 1
-press Canvas/MainPanel/PlayButton
-wait 6
+// From the main menu's Play to the claim of level one, as a player goes: each screen is
+// given time for its hand, and the bot flies the level.
+const std::string playToClaim = R"(wait 6
 expect scene Garage
 wait 1.5
 press Canvas/Controls/PlayButton
@@ -90,7 +88,9 @@ wait 2.1
 expect scene splash
 wait 4.1
 expect scene startMenu
-)" + menuToClaim + R"(expect pref tutorial 1
+wait 1
+press Canvas/MainPanel/PlayButton
+)" + playToClaim + R"(expect pref tutorial 1
 wait 5.5
 press Canvas/CompleteMenu/Buttons/HomeButton
 wait 6
@@ -131,8 +131,10 @@ TEST_F(FirstRunJourney, TheHandsLeadANewPlayerToTheFirstClaimAndNeverShowAgain) 
     EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::tutorial, 0), 1);
 
     watcher->sightings.clear();
-    // The same way again once the guidance is done.
-    ASSERT_EQ(run(menuToClaim + "wait 1\n"), "");
+    // The same way again once the guidance is done, when Play asks which missions first.
+    ASSERT_EQ(run("wait 1\npress Canvas/MainPanel/PlayButton\nframes 3\npress Canvas/ModePanel/FlightButton\n" +
+                  playToClaim + "wait 1\n"),
+              "");
     EXPECT_TRUE(watcher->sightings.empty()) << "hand " << watcher->sightings.front().hand << " in "
                                             << watcher->sightings.front().scene;
 }

@@ -3,6 +3,9 @@
 #include "actors/DamageManager.h"
 #include "actors/DemoFlyBy.h"
 #include "actors/DestroyOnDeath.h"
+#include "actors/OnDisableMapHide.h"
+#include "actors/ShowOnDeath.h"
+#include "actors/SnowManMove.h"
 #include "actors/whenTruckDisable.h"
 #include "content/LevelDesigns.h"
 #include "content/level/LevelWrecks.h"
@@ -11,6 +14,7 @@
 #include "mission/PlayerPositionManager.h"
 #include "mission/destroyTime.h"
 #include "mission/ifFirstTime.h"
+#include "mission/lookAtAndNullParent.h"
 #include "mission/throttleTutorial.h"
 #include "mission/tutorialManager.h"
 #include "platform/audio/AudioListener.h"
@@ -38,6 +42,10 @@ constexpr int throttleHand = 3, stickHand = 4, fireHand = 5, claimHand = 6;
 // Beside the line from the first ring to the second, so the guns lock it on the way.
 constexpr Vector3 balloonPlace{-40.f, 85.f, 1250.f};
 constexpr float balloonRadius = 12.f;
+constexpr float bobHeight = 5.f;
+constexpr float bobSpeed = 2.f;  // metres per second
+// Beside the way the aircraft comes in, so the cut-away shows the balloon with the aircraft behind it.
+constexpr Vector3 cutAwayPlace{60.f, 15.f, -55.f};
 constexpr int balloonHitPoints = 40;
 constexpr Color balloonColour{0.95f, 0.45f, 0.15f, 1.f};
 
@@ -82,34 +90,56 @@ GameObject& throttleZone(const LevelMenus::Screens& screens) {
     return zone;
 }
 
-void balloonLook(GameObject& balloon) {
+// Watches the balloon go, in slow motion at first, while the held aircraft flies on.
+GameObject& cutAway(GameObject& balloon, GameObject& controls) {
+    auto& object = GameObject::create("CutAwayCamera", &balloon.transform());
+    object.transform().setLocalPosition(cutAwayPlace);
+    object.transform().lookAt(balloon.transform());
+    object.addComponent<Camera>().farClipPlane = 6000.f;
+    object.addComponent<AudioListener>();
+    auto& camera = object.addComponent<lookAtAndNullParent>();
+    camera.target = balloon;
+    camera.controls = controls;
+    object.setActive(false);
+    return object;
+}
+
+MeshPtr balloonLook(GameObject& balloon) {
     auto look = std::make_shared<Material>();
     look->name = "balloon";
     look->color = balloonColour;
     auto& renderer = balloon.addComponent<MeshRenderer>();
     renderer.mesh = Mesh::sphere(balloonRadius, 20);
     renderer.material = look;
+    auto& bob = balloon.addComponent<SnowManMove>();
+    bob.Lowerlimit = balloonPlace.y - bobHeight;
+    bob.Uperlimit = balloonPlace.y + bobHeight;
+    bob.MoveSpeed = bobSpeed;
     auto& gondola = GameObject::create("Gondola", &balloon.transform());
     gondola.transform().setLocalPosition({0.f, -balloonRadius - 2.5f, 0.f});
     auto& basket = gondola.addComponent<MeshRenderer>();
     basket.mesh = Mesh::box({3.f, 2.f, 3.f});
     basket.material = look;
+    return renderer.mesh;
 }
 
 // No objective of its own: shooting it only ends the fire hint's hold. Its death takes the
 // object away for good, which is what lets the held aircraft go.
-void tutorialBalloon(GameObject& firstLevel) {
+void tutorialBalloon(GameObject& firstLevel, GameObject& controls) {
     auto& balloon = GameObject::create("TutorialBalloon", &firstLevel.transform());
     balloon.tag = "Target";
     balloon.transform().setPosition(balloonPlace);
-    balloonLook(balloon);
+    const MeshPtr envelope = balloonLook(balloon);
     balloon.addComponent<SphereCollider>().setRadius(balloonRadius);
     auto& damage = balloon.addComponent<DamageManager>();
     damage.HP = balloonHitPoints;
+    damage.Effect = LevelWrecks::aircraftWreck(envelope);
     damage.OnFireParticle = LevelWrecks::fireEffect(balloon);
+    balloon.addComponent<ShowOnDeath>().shown = cutAway(balloon, controls);
     balloon.addComponent<DestroyOnDeath>();
     balloon.addComponent<whenTruckDisable>();
     balloon.addComponent<MapMarker>().color = balloonColour;
+    balloon.addComponent<OnDisableMapHide>();
 }
 
 } // namespace
@@ -122,7 +152,7 @@ void build(my::GameManager& manager, const LevelMenus::Screens& screens, GameObj
     firstFlight.controls = manager.planeControls;
     firstFlight.demoCamera = demoCamera(manager, firstFlight);
     firstFlight.upHandTrigger = throttleZone(screens);
-    tutorialBalloon(firstLevel);
+    tutorialBalloon(firstLevel, *manager.planeControls);
 }
 
 } // namespace LevelGuidance

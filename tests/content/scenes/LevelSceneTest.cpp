@@ -4,6 +4,7 @@
 #include "content/AircraftCatalogue.h"
 #include "content/BuildSettings.h"
 #include "content/LevelDesigns.h"
+#include "game/StoredKeys.h"
 #include "mission/GameManager.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 #include "mission/PlayerPositionManager.h"
@@ -218,6 +219,8 @@ TEST_F(LevelSceneTest, AScriptedFlightThroughTheFirstLevelsCheckpointsCompletesI
     TruckSwitchManager::POWER = starter.power;
     TruckSwitchManager::SPEED = starter.speed;
     TruckSwitchManager::DAMAGE = starter.damage;
+    // Past the guidance: this flight is about the rings, not the fire hint's hold at the balloon.
+    PlayerPrefs::setInt(StoredKeys::tutorial, 1);
     play(0);
     engine.runGameSeconds(3.f);
     press("Canvas/ObjectiveMenu/OkButton");

@@ -4,17 +4,16 @@
 #include "actors/DemoFlyBy.h"
 #include "actors/DestroyOnDeath.h"
 #include "actors/OnDisableMapHide.h"
-#include "actors/ShowOnDeath.h"
 #include "actors/SnowManMove.h"
 #include "actors/whenTruckDisable.h"
 #include "content/LevelDesigns.h"
+#include "content/level/CutAways.h"
 #include "content/level/LevelWrecks.h"
 #include "content/scenes/GuidanceHands.h"
 #include "mission/GameManager.h"
 #include "mission/PlayerPositionManager.h"
 #include "mission/destroyTime.h"
 #include "mission/ifFirstTime.h"
-#include "mission/lookAtAndNullParent.h"
 #include "mission/throttleTutorial.h"
 #include "mission/tutorialManager.h"
 #include "platform/audio/AudioListener.h"
@@ -44,7 +43,7 @@ constexpr Vector3 balloonPlace{-40.f, 85.f, 1250.f};
 constexpr float balloonRadius = 12.f;
 constexpr float bobHeight = 5.f;
 constexpr float bobSpeed = 2.f;  // metres per second
-// Beside the way the aircraft comes in, so the cut-away shows the balloon with the aircraft behind it.
+// Beside the way the aircraft comes in, where a cut-away watches the balloon go.
 constexpr Vector3 cutAwayPlace{60.f, 15.f, -55.f};
 constexpr int balloonHitPoints = 40;
 constexpr Color balloonColour{0.95f, 0.45f, 0.15f, 1.f};
@@ -90,20 +89,6 @@ GameObject& throttleZone(const LevelMenus::Screens& screens) {
     return zone;
 }
 
-// Watches the balloon go, in slow motion at first, while the held aircraft flies on.
-GameObject& cutAway(GameObject& balloon, GameObject& controls) {
-    auto& object = GameObject::create("CutAwayCamera", &balloon.transform());
-    object.transform().setLocalPosition(cutAwayPlace);
-    object.transform().lookAt(balloon.transform());
-    object.addComponent<Camera>().farClipPlane = 6000.f;
-    object.addComponent<AudioListener>();
-    auto& camera = object.addComponent<lookAtAndNullParent>();
-    camera.target = balloon;
-    camera.controls = controls;
-    object.setActive(false);
-    return object;
-}
-
 MeshPtr balloonLook(GameObject& balloon) {
     auto look = std::make_shared<Material>();
     look->name = "balloon";
@@ -135,7 +120,7 @@ void tutorialBalloon(GameObject& firstLevel, GameObject& controls) {
     damage.HP = balloonHitPoints;
     damage.Effect = LevelWrecks::aircraftWreck(envelope);
     damage.OnFireParticle = LevelWrecks::fireEffect(balloon);
-    balloon.addComponent<ShowOnDeath>().shown = cutAway(balloon, controls);
+    CutAways::watchDeath(balloon, cutAwayPlace, controls);
     balloon.addComponent<DestroyOnDeath>();
     balloon.addComponent<whenTruckDisable>();
     balloon.addComponent<MapMarker>().color = balloonColour;

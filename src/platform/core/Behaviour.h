@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/FrameHook.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodKey.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/Time.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -22,6 +25,7 @@ using SequenceId = uint64_t;
 // frame; inactive objects and disabled behaviours get no frame hooks.
 class Behaviour : public Component {
 public:
+    Behaviour() { hookSlots_.fill(noSlot); }
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -69,6 +73,11 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class HookList;
+
+    static constexpr size_t noSlot = size_t(-1);
+    // The frame hooks T overrides: the engine's passes visit only those.
+    template <class T> static constexpr FrameHookSet overriddenHooks();
 
     template <class T> std::function<void()> boundCall(void (T::*method)()) {
         static_assert(std::is_base_of_v<Behaviour, T>);
@@ -84,7 +93,22 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;   // onEnable ran and onDisable has not
     bool constructing_ = false;     // hooks wait until the builder is done
-    size_t registryIndex_ = 0;
+    FrameHookSet overriddenHooks_ = allFrameHooks;  // narrowed to the type's own when added
+    std::array<size_t, frameHookCount> hookSlots_;  // place in each hook's list, or noSlot
 };
+
+// Naming a hook through T gives a pointer to Behaviour's member only while T keeps the
+// empty default; a hook T declares itself, even a private one, counts as its own.
+template <class MemberPointer> inline constexpr bool isBehaviourHook = false;
+template <class... Params> inline constexpr bool isBehaviourHook<void (Behaviour::*)(Params...)> = true;
+
+template <class T> constexpr FrameHookSet Behaviour::overriddenHooks() {
+    FrameHookSet hooks = 0;
+    if (!requires { requires isBehaviourHook<decltype(&T::fixedUpdate)>; }) hooks |= bitOf(FrameHook::FixedUpdate);
+    if (!requires { requires isBehaviourHook<decltype(&T::update)>; }) hooks |= bitOf(FrameHook::Update);
+    if (!requires { requires isBehaviourHook<decltype(&T::lateUpdate)>; }) hooks |= bitOf(FrameHook::LateUpdate);
+    if (!requires { requires isBehaviourHook<decltype(&T::onGui)>; }) hooks |= bitOf(FrameHook::OnGui);
+    return hooks;
+}
 
 } // namespace engine

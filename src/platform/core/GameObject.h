@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,7 @@ T& GameObject::addComponent(Args&&... args) {
     static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
+    if constexpr (std::is_base_of_v<Behaviour, T>) added.overriddenHooks_ = T::template overriddenHooks<T>();
     attach(std::move(component));
     return added;
 }

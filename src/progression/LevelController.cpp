@@ -100,12 +100,14 @@ void LevelController::showlock() {
     if (MaxLevel < levelID) levelID = MaxLevel;
 }
 
+// The weapon is handed out before the weapon selection opens, so that it opens on the
+// weapon as owned and equipped and never offers it for sale again.
 void LevelController::LevelIndex(int level) {
     PlayerPrefs::setInt(StoredKeys::LevelNumber, level);
-    Loadlevel();
     const int chosen = PlayerPrefs::getInt(StoredKeys::LevelNumber, 0);
     for (const Handout& handout : handouts)
         if (handout.level == chosen) handOut(handout);
+    Loadlevel();
 }
 
 void LevelController::Loadlevel() {

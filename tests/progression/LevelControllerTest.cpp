@@ -17,6 +17,13 @@ using namespace engine;
 
 namespace {
 
+// What the weapon selection finds stored when it opens.
+class OpeningProbe : public Behaviour {
+public:
+    int equipped = -1;
+    void onEnable() override { equipped = PlayerPrefs::getInt(StoredKeys::SlectedWeaponIndex, -1); }
+};
+
 // Ten level buttons on carousel pages, each with its lock image, between the difficulty
 // panel and the weapon selection.
 class ShooterLevelSelect : public testing::Test {
@@ -38,6 +45,7 @@ protected:
         select->LevelSelecPanel = &panel;
         select->GameDifficultyPanel = &hidden("DifficultyPanel");
         select->WeaponSelectionPanel = &hidden("WeaponPanel");
+        probe = &select->WeaponSelectionPanel->addComponent<OpeningProbe>();
         for (int level = 1; level <= 10; ++level) {
             auto& button = GameObject::create("Level" + std::to_string(level), &content.transform());
             button.addComponent<RectTransform>();
@@ -66,6 +74,7 @@ protected:
     Engine engine;
     LevelController* select = nullptr;
     ScrollSnap* snap = nullptr;
+    OpeningProbe* probe = nullptr;
 };
 
 TEST_F(ShooterLevelSelect, FirstVisitOnAFreshStoreOpensLevelOneOfEveryDifficultyOnce) {
@@ -170,6 +179,7 @@ TEST_F(ShooterLevelSelect, ChoosingALevelStoresItMovesOnAndHandsOutItsWeapon) {
             EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::weaponKey(weapon)), weapon == c.ownedAfter ? 1 : 0)
                 << "level " << c.level << " weapon " << weapon;
         EXPECT_TRUE(select->WeaponSelectionPanel->activeSelf());
+        EXPECT_EQ(probe->equipped, c.equipped) << "the weapon selection opened before the hand-out";
         EXPECT_FALSE(select->LevelSelecPanel->activeSelf());
     }
 }

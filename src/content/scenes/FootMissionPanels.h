@@ -3,6 +3,8 @@
 #include "frontend/MissionModeChoice.h"
 #include "frontend/SocailManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "progression/Store.h"
 
 namespace content {
 
@@ -19,7 +21,10 @@ struct FootMissionPanels {
 FootMissionPanels buildFootMissionPanels(engine::GameObject& canvas, engine::GameObject& mainPanel,
                                          SocailManager& social);
 
-// Puts the weapon selection between the level select and the loading screen.
-void placeWeaponSelection(const FootMissionPanels& panels, engine::GameObject& weaponSelection);
+// Puts the weapon store between the level select and the loading screen: a chosen
+// mission opens it with the way back to the level select and equip leading into the
+// mission. Opened from the menu's Store button it leads back to the menu both ways.
+void placeWeaponSelection(const FootMissionPanels& panels, Store& store, engine::Button& storeButton,
+                          engine::GameObject& mainPanel);
 
 } // namespace content

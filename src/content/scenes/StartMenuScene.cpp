@@ -23,6 +23,7 @@
 #include "frontend/rateUsManager.h"
 #include "frontend/toggleManager.h"
 #include "progression/ROTATEWHEELIFCOINS.h"
+#include "progression/Store.h"
 #include "progression/StoreController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/ImageType.h"
@@ -218,8 +219,12 @@ void buildHouseAd(GameObject& mainPanel) {
     button.onClick.addListener(listener(house, &GameAds::DownloadBtnClick));
 }
 
-// Returns the Play button.
-Button& buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social,
+struct MainButtons {
+    Button& play;
+    Button& store;
+};
+
+MainButtons buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social,
                        tutorialManager& hands) {
     UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 240.f}, {900.f, 100.f}, 72);
     const float left = -330.f;
@@ -254,7 +259,7 @@ Button& buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNex
                   {200.f, 56.f}, UiKit::quietButtonColor);
     buildCarousel(mainPanel);
     buildHouseAd(mainPanel);
-    return play;
+    return {play, store};
 }
 
 MainManueController& buildMenuController() {
@@ -277,15 +282,16 @@ void buildStartMenuScene() {
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");
     mainPanel.getComponent<Image>()->color = Color::clear();  // the backdrop shows through
     auto& social = menu.gameObject().addComponent<SocailManager>();
-    Button& play = buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service());
+    const MainButtons buttons = buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service());
     menu.CurrentPanel = &mainPanel;
     const FootMissionPanels footMissions = buildFootMissionPanels(canvas, mainPanel, social);
     menu.NextPanel = &footMissions.modePanel;
-    play.onClick.addListener(listener(footMissions.choice, &MissionModeChoice::PlayChosen));
+    buttons.play.onClick.addListener(listener(footMissions.choice, &MissionModeChoice::PlayChosen));
     social.loading = &buildLoadingOverlay(canvas);
     menu.SettingPanel = &buildSettingsPanel(canvas, mainPanel);
     menu.gameObject().addComponent<StoreController>();
     menu.StorePanel = &WeaponStorePanel::build(canvas, mainPanel, mainPanel);
+    placeWeaponSelection(footMissions, *menu.StorePanel->getComponent<Store>(), buttons.store, mainPanel);
     scenes.DailyRewardPanel = &buildDailyRewardPanel(canvas);
     // Over every menu panel: the shortage panel, and the no-network panel its videos may open.
     auto& overlay = UiKit::canvas(overlayOrder);

@@ -77,7 +77,7 @@ TEST_F(FootMissionMenu, MissionsOnFootGoThroughDifficultyAndLevelSelectIntoTheSh
     ASSERT_TRUE(shown("Canvas/LevelSelectPanel"));
     EXPECT_EQ(sceneObject("Canvas/LevelSelectPanel/Heading").getComponent<Text>()->text, "MEDIUM MISSIONS");
     // A first visit opens mission 1 and locks the rest.
-    const std::string levels = "Canvas/LevelSelectPanel/Levels/Content/";
+    const std::string levels = "Canvas/LevelSelectPanel/LevelWindow/Levels/Content/";
     EXPECT_TRUE(sceneObject(levels + "Level1/Button").getComponent<Button>()->interactable);
     EXPECT_FALSE(shown(levels + "Level1/Button/Lock"));
     EXPECT_FALSE(sceneObject(levels + "Level2/Button").getComponent<Button>()->interactable);
@@ -89,9 +89,38 @@ TEST_F(FootMissionMenu, MissionsOnFootGoThroughDifficultyAndLevelSelectIntoTheSh
     press(levels + "Level1/Button");
     EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::LevelNumber), 1);
     EXPECT_FALSE(shown("Canvas/LevelSelectPanel"));
+    ASSERT_TRUE(shown("Canvas/WeaponStore"));
+    press("Canvas/WeaponStore/BackButton");
+    ASSERT_TRUE(shown("Canvas/LevelSelectPanel"));
+    press(levels + "Level1/Button");
+    press("Canvas/WeaponStore/EquipButton");
+    EXPECT_FALSE(shown("Canvas/WeaponStore"));
     EXPECT_TRUE(shown("Canvas/ShooterLoading"));
     engine.runGameSeconds(5.f);
     EXPECT_EQ(sceneName(), "shooter");
+}
+
+// The store the missions on foot pass through is the menu's Store too, and leads back
+// to the menu when opened from there.
+TEST_F(FootMissionMenu, TheMenusStoreLeadsBackToTheMenuAfterAMissionWasChosenThroughIt) {
+    PlayerPrefs::setInt(StoredKeys::ShowLevels, 1);
+    openMenu();
+    press("Canvas/ModePanel/FootButton");
+    press("Canvas/DifficultyPanel/EasyButton");
+    press("Canvas/LevelSelectPanel/LevelWindow/Levels/Content/Level1/Button");
+    press("Canvas/WeaponStore/BackButton");
+    press("Canvas/LevelSelectPanel/BackButton");
+    press("Canvas/DifficultyPanel/BackButton");
+    press("Canvas/ModePanel/BackButton");
+    press("Canvas/MainPanel/StoreButton");
+    ASSERT_TRUE(shown("Canvas/WeaponStore"));
+    press("Canvas/WeaponStore/BackButton");
+    EXPECT_TRUE(shown("Canvas/MainPanel"));
+    EXPECT_FALSE(shown("Canvas/LevelSelectPanel"));
+    press("Canvas/MainPanel/StoreButton");
+    press("Canvas/WeaponStore/EquipButton");
+    EXPECT_TRUE(shown("Canvas/MainPanel"));
+    EXPECT_FALSE(shown("Canvas/ShooterLoading"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 
 using namespace engine;
 
@@ -18,12 +19,14 @@ void setTimeScaleWithStep(float scale) {
 } // namespace
 
 void lookAtAndNullParent::onEnable() {
-    mainCamera = GameObject::findWithTag("MainCamera");
+    // The main camera that draws: a switched-off cockpit seat also carries the tag.
+    Camera* drawing = Camera::main();
     // Another cut-away has the main camera: this one would only be a stray camera on top.
-    if (!mainCamera) {
+    if (!drawing) {
         gameObject().setActive(false);
         return;
     }
+    mainCamera = drawing->gameObject();
     mainCamera->setActive(false);
     invoke(&lookAtAndNullParent::SetMytimeNormal, slowMotionSeconds);
     invoke(&lookAtAndNullParent::HideMe, cutAwaySeconds);
@@ -45,6 +48,7 @@ void lookAtAndNullParent::SetMytimeNormal() { setTimeScaleWithStep(1.f); }
 
 void lookAtAndNullParent::HideMe() {
     if (controls) controls->setActive(true);
-    if (mainCamera) mainCamera->setActive(true);
+    // An end-of-level camera that came on meanwhile keeps the view: two would draw over each other.
+    if (mainCamera && !Camera::main()) mainCamera->setActive(true);
     gameObject().setActive(false);
 }

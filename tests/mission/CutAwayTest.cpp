@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ protected:
         target = &GameObject::create("target");
         cutAway = &GameObject::create("cutAway", &target->transform());
         mainCamera->tag = "MainCamera";
+        mainCamera->addComponent<Camera>();
         target->transform().setPosition({0.f, 0.f, 100.f});
         target->addComponent<DamageManager>().HP = 10;
         cutAway->transform().setLocalPosition({30.f, 10.f, 0.f});
@@ -86,6 +88,18 @@ TEST_F(CutAwayTest, ASecondCutAwayWhileOneRunsSwitchesItselfOff) {
     EXPECT_FALSE(other.activeSelf());
     engine.runGameSeconds(3.1f, frame);
     EXPECT_TRUE(mainCamera->activeSelf());
+    EXPECT_TRUE(controls->activeSelf());
+}
+
+TEST_F(CutAwayTest, AMainCameraThatCameOnMeanwhileKeepsTheView) {
+    kill();
+    auto& endCamera = GameObject::create("endCamera");
+    endCamera.tag = "MainCamera";
+    endCamera.addComponent<Camera>();
+    engine.runGameSeconds(3.1f, frame);
+    EXPECT_FALSE(cutAway->activeSelf());
+    EXPECT_FALSE(mainCamera->activeSelf());
+    EXPECT_TRUE(endCamera.activeSelf());
     EXPECT_TRUE(controls->activeSelf());
 }
 

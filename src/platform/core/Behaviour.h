@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/FrameHook.h"
+#include "platform/core/BehaviourHook.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodKey.h"
 #include "platform/core/Sequence.h"
@@ -31,6 +31,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Whether this behaviour's type has its own hook (the engine skips the empty defaults).
+    bool overrides(BehaviourHook hook) const { return (overriddenHooks_ & bitOf(hook)) != 0; }
 
     // Named calls on the game clock. They outlive disabling, not destruction.
     template <class T> void invoke(void (T::*method)(), float delay) {
@@ -76,8 +78,8 @@ private:
     friend class HookList;
 
     static constexpr size_t noSlot = size_t(-1);
-    // The frame hooks T overrides: the engine's passes visit only those.
-    template <class T> static constexpr FrameHookSet overriddenHooks();
+    // The hooks T overrides: the engine's passes and contact callbacks visit only those.
+    template <class T> static constexpr HookSet overriddenHooks();
 
     template <class T> std::function<void()> boundCall(void (T::*method)()) {
         static_assert(std::is_base_of_v<Behaviour, T>);
@@ -93,7 +95,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;   // onEnable ran and onDisable has not
     bool constructing_ = false;     // hooks wait until the builder is done
-    FrameHookSet overriddenHooks_ = allFrameHooks;  // narrowed to the type's own when added
+    HookSet overriddenHooks_ = allHooks;  // narrowed to the type's own when added
     std::array<size_t, frameHookCount> hookSlots_;  // place in each hook's list, or noSlot
 };
 
@@ -102,12 +104,19 @@ private:
 template <class MemberPointer> inline constexpr bool isBehaviourHook = false;
 template <class... Params> inline constexpr bool isBehaviourHook<void (Behaviour::*)(Params...)> = true;
 
-template <class T> constexpr FrameHookSet Behaviour::overriddenHooks() {
-    FrameHookSet hooks = 0;
-    if (!requires { requires isBehaviourHook<decltype(&T::fixedUpdate)>; }) hooks |= bitOf(FrameHook::FixedUpdate);
-    if (!requires { requires isBehaviourHook<decltype(&T::update)>; }) hooks |= bitOf(FrameHook::Update);
-    if (!requires { requires isBehaviourHook<decltype(&T::lateUpdate)>; }) hooks |= bitOf(FrameHook::LateUpdate);
-    if (!requires { requires isBehaviourHook<decltype(&T::onGui)>; }) hooks |= bitOf(FrameHook::OnGui);
+template <class T> constexpr HookSet Behaviour::overriddenHooks() {
+    HookSet hooks = 0;
+    auto own = [&hooks](bool inherited, BehaviourHook hook) {
+        if (!inherited) hooks |= bitOf(hook);
+    };
+    own(requires { requires isBehaviourHook<decltype(&T::fixedUpdate)>; }, BehaviourHook::FixedUpdate);
+    own(requires { requires isBehaviourHook<decltype(&T::update)>; }, BehaviourHook::Update);
+    own(requires { requires isBehaviourHook<decltype(&T::lateUpdate)>; }, BehaviourHook::LateUpdate);
+    own(requires { requires isBehaviourHook<decltype(&T::onGui)>; }, BehaviourHook::OnGui);
+    own(requires { requires isBehaviourHook<decltype(&T::onTriggerEnter)>; }, BehaviourHook::OnTriggerEnter);
+    own(requires { requires isBehaviourHook<decltype(&T::onTriggerStay)>; }, BehaviourHook::OnTriggerStay);
+    own(requires { requires isBehaviourHook<decltype(&T::onTriggerExit)>; }, BehaviourHook::OnTriggerExit);
+    own(requires { requires isBehaviourHook<decltype(&T::onCollisionEnter)>; }, BehaviourHook::OnCollisionEnter);
     return hooks;
 }
 

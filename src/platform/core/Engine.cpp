@@ -55,7 +55,7 @@ std::vector<Scene*> Engine::loadedScenes() const { return {activeScene_.get(), p
 // ---- the frame ----
 
 template <class Call>
-void Engine::forEachLiveBehaviour(FrameHook hook, Call call) {
+void Engine::forEachLiveBehaviour(BehaviourHook hook, Call call) {
     // Index loop: hooks may add behaviours, which wait for their start.
     const HookList& list = hookLists_[size_t(hook)];
     for (size_t i = 0; i < list.size(); ++i) {
@@ -71,14 +71,14 @@ void Engine::tick(float realSeconds) {
     forEachSystem([](EngineSystem& s) { s.processInput(); });
     runFixedSteps();
     runStarts();
-    forEachLiveBehaviour(FrameHook::Update, [](Behaviour& b) { b.update(); });
+    forEachLiveBehaviour(BehaviourHook::Update, [](Behaviour& b) { b.update(); });
     runSequences(false);
     runInvokes();
     runDelayedDestroys();
-    forEachLiveBehaviour(FrameHook::LateUpdate, [](Behaviour& b) { b.lateUpdate(); });
+    forEachLiveBehaviour(BehaviourHook::LateUpdate, [](Behaviour& b) { b.lateUpdate(); });
     forEachSystem([](EngineSystem& s) { s.render(); });
     gui_->beginFrame();
-    forEachLiveBehaviour(FrameHook::OnGui, [this](Behaviour& b) { b.onGui(*gui_); });
+    forEachLiveBehaviour(BehaviourHook::OnGui, [this](Behaviour& b) { b.onGui(*gui_); });
     forEachSystem([](EngineSystem& s) { s.present(); });
     runSequences(true);
     processDestroys();
@@ -99,7 +99,7 @@ void Engine::runFixedSteps() {
     // The fixed clock catches up with the game clock in whole steps.
     while (Time::fixedTime() + Time::fixedDeltaTime() <= Time::timeAsDouble() + 1e-6) {
         Time::beginFixedStep();
-        forEachLiveBehaviour(FrameHook::FixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
+        forEachLiveBehaviour(BehaviourHook::FixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
         forEachSystem([](EngineSystem& s) { s.fixedStep(Time::fixedDeltaTime()); });
         Time::endFixedStep();
     }
@@ -122,7 +122,7 @@ void Engine::runStarts() {
 
 void Engine::registerBehaviour(Behaviour& behaviour) {
     for (size_t hook = 0; hook < frameHookCount; ++hook)
-        if (behaviour.overriddenHooks_ & bitOf(FrameHook(hook))) hookLists_[hook].add(behaviour);
+        if (behaviour.overriddenHooks_ & bitOf(BehaviourHook(hook))) hookLists_[hook].add(behaviour);
     if (constructing()) {
         behaviour.constructing_ = true;
         constructionQueue_.emplace_back(behaviour);

@@ -4,7 +4,7 @@
 #include "platform/core/BuildSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/core/FrameHook.h"
+#include "platform/core/BehaviourHook.h"
 #include "platform/core/HookList.h"
 #include "platform/core/MethodKey.h"
 #include "platform/core/Ref.h"
@@ -127,7 +127,7 @@ private:
     template <class Hook> void forEachSystem(Hook hook) {
         for (size_t i = 0; i < systemOrder_.size(); ++i) hook(*systemOrder_[i]);
     }
-    template <class Call> void forEachLiveBehaviour(FrameHook hook, Call call);
+    template <class Call> void forEachLiveBehaviour(BehaviourHook hook, Call call);
 
     void runFixedSteps();
     void runStarts();
@@ -154,8 +154,8 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
 
-    std::array<HookList, frameHookCount> hookLists_{HookList(FrameHook::FixedUpdate), HookList(FrameHook::Update),
-                                                    HookList(FrameHook::LateUpdate), HookList(FrameHook::OnGui)};
+    std::array<HookList, frameHookCount> hookLists_{HookList(BehaviourHook::FixedUpdate), HookList(BehaviourHook::Update),
+                                                    HookList(BehaviourHook::LateUpdate), HookList(BehaviourHook::OnGui)};
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Behaviour>> constructionQueue_;
     int constructionDepth_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/BehaviourHook.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 
@@ -41,6 +42,9 @@ public:
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* getComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Every hook that some behaviour on this object overrides: contact callbacks pass by
+    // objects where none listens.
+    HookSet behaviourHooks() const { return behaviourHooks_; }
 
     // Calls method on every component of this object that implements Receiver,
     // in component order. Inactive objects receive nothing.
@@ -71,6 +75,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    HookSet behaviourHooks_ = 0;
     size_t sceneIndex_ = 0;
 };
 

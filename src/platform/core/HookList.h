@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/FrameHook.h"
+#include "platform/core/BehaviourHook.h"
 
 #include <cstddef>
 #include <vector>
@@ -14,7 +14,7 @@ class Behaviour;
 // running keeps its place.
 class HookList {
 public:
-    explicit HookList(FrameHook hook) : hook_(hook) {}
+    explicit HookList(BehaviourHook hook) : hook_(hook) {}
 
     void add(Behaviour& behaviour);
     void remove(Behaviour& behaviour);
@@ -25,7 +25,7 @@ public:
     Behaviour* operator[](size_t i) const { return entries_[i]; }
 
 private:
-    FrameHook hook_;
+    BehaviourHook hook_;
     std::vector<Behaviour*> entries_;
     bool hasGaps_ = false;
 };

@@ -86,16 +86,14 @@ bool DesktopWindow::playFrame(Engine& engine) {
     return true;
 }
 
-void DesktopWindow::show() {
-    SDL_GL_SwapWindow(window_);
-    holdToFrameRate();
-}
+void DesktopWindow::show() { swapAndHold(frameRate()); }
 
 // Where vsync does not hold the swap (virtual displays, some drivers) the loop would draw
 // as fast as it can and burn cores on a still picture.
-void DesktopWindow::holdToFrameRate() {
+void DesktopWindow::swapAndHold(int picturesPerSecond) {
+    SDL_GL_SwapWindow(window_);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 period = frequency / Uint64(frameRate());
+    const Uint64 period = frequency / Uint64(picturesPerSecond);
     Uint64 now = SDL_GetPerformanceCounter();
     if (nextShow_ > now) {
         std::this_thread::sleep_for(std::chrono::nanoseconds((nextShow_ - now) * 1000000000u / frequency));
@@ -105,18 +103,23 @@ void DesktopWindow::holdToFrameRate() {
     nextShow_ = std::max(nextShow_ + period, now);
 }
 
-int DesktopWindow::frameRate() const {
+int DesktopWindow::displayRate() const {
     constexpr int assumedRate = 60;
     SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0 ? assumedRate
-                                                                                                : mode.refresh_rate;
-    const int cap = SceneManager::activeScene().frameRateCap;
-    return cap > 0 ? std::min(cap, display) : display;
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return assumedRate;
+    return mode.refresh_rate;
 }
 
+int DesktopWindow::frameRate() const {
+    const int cap = SceneManager::activeScene().frameRateCap;
+    return cap > 0 ? std::min(cap, displayRate()) : displayRate();
+}
+
+// A script's frames are fixed steps of game time: shown at the display's rate whatever the
+// scene's cap, a replay keeps its speed.
 bool DesktopWindow::present() {
     const bool open = pumpEvents();
-    show();
+    swapAndHold(displayRate());
     return open;
 }
 

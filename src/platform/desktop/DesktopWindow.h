@@ -47,7 +47,9 @@ private:
     bool pumpEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void updateDrawableSize();
-    void holdToFrameRate();
+    // Shows the picture, then waits out the rest of its share of a second.
+    void swapAndHold(int picturesPerSecond);
+    int displayRate() const;
     // The display's refresh, or the active scene's cap when that is lower.
     int frameRate() const;
     static bool finished(Engine& engine, const RunOptions& options);

@@ -4,6 +4,7 @@
 #include "content/AircraftCatalogue.h"
 #include "content/BuildSettings.h"
 #include "content/LevelDesigns.h"
+#include "content/art/TreeMesh.h"
 #include "mission/GameManager.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 #include "mission/PlayerPositionManager.h"
@@ -11,6 +12,7 @@
 #include "mission/TimeManager.h"
 #include "mission/TruckSwitchManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/flight/FlightAutopilot.h"
 #include "platform/input/InputSystem.h"
@@ -53,6 +55,23 @@ TEST_F(LevelSceneTest, EachLevelKeepsOnlyItsPropsAndStartsOnItsSpawnPoint) {
         EXPECT_LT(Vector3::distance(aircraft()->transform().position(), levels[size_t(level)].spawn.position), 1.5f);
         EXPECT_FALSE(object("Canvas/BlockOut").activeSelf());
     }
+}
+
+// The groves are drawn in patches so that a view or the sun's shadow takes only the trees near it.
+TEST_F(LevelSceneTest, TheGrovesAreDrawnInSmallPatchesThatHoldEveryTree) {
+    play(0);
+    size_t patches = 0, triangles = 0;
+    for (MeshRenderer* renderer : findObjectsOfType<MeshRenderer>()) {
+        if (renderer->mesh->name != "grove") continue;
+        ++patches;
+        triangles += renderer->mesh->indices.size() / 3;
+        const Vector3 size = renderer->mesh->bounds().size();
+        // A patch's trees stand in a 300 m square; their crowns reach a few metres past it.
+        EXPECT_LT(std::max(size.x, size.z), 320.f) << renderer->gameObject().name;
+    }
+    EXPECT_GT(patches, 6u);
+    const size_t treeTriangles = TreeMesh::tree(10.f)->indices.size() / 3;
+    EXPECT_EQ(triangles, 6u * 120u * treeTriangles);
 }
 
 TEST_F(LevelSceneTest, TheSelectedAircraftFliesWithItsPaintAndStatsAndTheCameraFollowsIt) {

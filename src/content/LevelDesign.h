@@ -19,6 +19,9 @@ struct LevelDesign {
         float opponentSpeed = 0.f;                  // metres per second
     };
 
+    // The time of day and weather, in the order the level scene builds its environments.
+    enum class Environment { ClearDay, Evening, Overcast };
+
     std::string title;
     std::string objective;  // typed into the briefing
     int timeLimit = 0;      // seconds
@@ -30,6 +33,7 @@ struct LevelDesign {
     bool landing = false;                      // land on the far runway
     std::vector<engine::Vector3> groundTargets;
     std::vector<engine::Vector3> enemyAircraft;
+    Environment environment = Environment::ClearDay;
 
     // Each checkpoint, a won race, the landing and each destroyed target or enemy count once.
     int objectiveCount() const;

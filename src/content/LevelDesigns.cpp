@@ -48,6 +48,7 @@ LevelDesign skyRace() {
     level.race.opponentLoop = {{0.f, 70.f, 1000.f}, {200.f, 90.f, 1500.f}, {500.f, 110.f, 1950.f},
                                {900.f, 110.f, 2300.f}, {1300.f, 100.f, 2500.f}, {1500.f, 90.f, 1200.f}};
     level.race.opponentSpeed = 24.f;
+    level.environment = LevelDesign::Environment::Evening;
     return level;
 }
 
@@ -59,6 +60,7 @@ LevelDesign ridgeLanding() {
     level.cash = 700;
     level.spawn = onHomeRunway();
     level.landing = true;
+    level.environment = LevelDesign::Environment::Overcast;
     return level;
 }
 
@@ -89,6 +91,7 @@ LevelDesign canyonRace() {
                                {-1100.f, 110.f, 2100.f}, {-1500.f, 100.f, 2200.f}, {-1900.f, 90.f, 2000.f},
                                {-2100.f, 80.f, 1500.f},  {-1200.f, 80.f, 400.f}};
     level.race.opponentSpeed = 28.f;
+    level.environment = LevelDesign::Environment::Evening;
     return level;
 }
 
@@ -100,6 +103,7 @@ LevelDesign firstDogfight() {
     level.cash = 1000;
     level.spawn = onHomeRunway();
     level.enemyAircraft = {{300.f, 250.f, 2200.f}, {-300.f, 280.f, 2400.f}};
+    level.environment = LevelDesign::Environment::Overcast;
     return level;
 }
 
@@ -112,6 +116,7 @@ LevelDesign longHaul() {
     level.spawn = onHomeRunway();
     level.checkpoints = {{-200.f, 90.f, 1100.f}, {-400.f, 130.f, 1900.f}, {200.f, 150.f, 2600.f}};
     level.landing = true;
+    level.environment = LevelDesign::Environment::Evening;
     return level;
 }
 
@@ -124,6 +129,7 @@ LevelDesign convoyHunt() {
     level.spawn = onHomeRunway();
     level.groundTargets = {{-800.f, 0.f, 2400.f}, {-950.f, 0.f, 2550.f}};
     level.enemyAircraft = {{-800.f, 300.f, 2000.f}};
+    level.environment = LevelDesign::Environment::Overcast;
     return level;
 }
 
@@ -135,6 +141,7 @@ LevelDesign aceOfTheSkies() {
     level.cash = 1600;
     level.spawn = onHomeRunway();
     level.enemyAircraft = {{0.f, 300.f, 2500.f}, {500.f, 320.f, 2700.f}, {-500.f, 340.f, 2700.f}};
+    level.environment = LevelDesign::Environment::Evening;
     return level;
 }
 

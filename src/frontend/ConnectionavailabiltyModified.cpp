@@ -1,6 +1,7 @@
 #include "frontend/ConnectionavailabiltyModified.h"
 
 #include "game/Seam.h"
+#include "game/ShortagePanel.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 
@@ -25,4 +26,6 @@ void ConnectionavailabiltyModified::ShowNonetworkPanel() {
 void ConnectionavailabiltyModified::CloseNonetworkPanel() {
     Time::setTimeScale(1.f);
     NonetworkPanel->setActive(false);
+    // A video offer of the shortage panel found no network: that offer is over too.
+    Seam<ShortagePanel>::call(&ShortagePanel::closeUnsuffienPanel);
 }

@@ -15,6 +15,7 @@ public:
     bool InternetConectionAvailable() const override;
     // The panel holds the game clock until it is closed.
     void ShowNonetworkPanel() override;
+    // Also closes the item store's shortage panel when one is connected.
     void CloseNonetworkPanel();
 
     void awake() override;

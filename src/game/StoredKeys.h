@@ -77,6 +77,8 @@ inline constexpr std::string_view EasyLevelUnlock = "EasyLevelUnlock";
 inline constexpr std::string_view MediamLevelUnlock = "MediamLevelUnlock";
 inline constexpr std::string_view HardLevelUnlock = "HardLevelUnlock";
 inline constexpr std::string_view DontRepeate = "DontRepeate";
+// The unlock counter of each "Difficulty", easy to hard.
+inline constexpr std::array<std::string_view, 3> unlockCounters = {EasyLevelUnlock, MediamLevelUnlock, HardLevelUnlock};
 inline constexpr std::string_view SlectedWeaponIndex = "SlectedWeaponIndex";
 inline constexpr std::string_view UnlockedWeaponIndex = "UnlockedWeaponIndex";
 inline constexpr std::string_view RepeatOnce = "RepeatOnce";

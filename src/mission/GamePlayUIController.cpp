@@ -11,7 +11,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
-#include <array>
 #include <string_view>
 
 using namespace engine;
@@ -33,10 +32,6 @@ bool typed(const Ref<TypeWritter>& typing) { return typing && typing->TypingComp
 void runClock() {
     if (Time::timeScale() != 1.f) Time::setTimeScale(1.f);
 }
-
-// The unlock counter of each difficulty, easy to hard.
-constexpr std::array<std::string_view, 3> unlockCounters = {
-    StoredKeys::EasyLevelUnlock, StoredKeys::MediamLevelUnlock, StoredKeys::HardLevelUnlock};
 
 } // namespace
 
@@ -91,8 +86,8 @@ void GamePlayUIController::NextLevelButton() {
 void GamePlayUIController::UnlockNextLevelMethod() {
     PlayerPrefs::setInt(StoredKeys::LevelNumber, PlayerPrefs::getInt(StoredKeys::LevelNumber, 0) + 1);
     const int difficulty = PlayerPrefs::getInt(StoredKeys::Difficulty, 0);
-    if (difficulty < 0 || difficulty >= int(unlockCounters.size())) return;
-    const std::string_view counterKey = unlockCounters[size_t(difficulty)];
+    if (difficulty < 0 || difficulty >= int(StoredKeys::unlockCounters.size())) return;
+    const std::string_view counterKey = StoredKeys::unlockCounters[size_t(difficulty)];
     const int counter = PlayerPrefs::getInt(counterKey, 0);
     if (LevelNumber < counter) return;
     PlayerPrefs::setInt(counterKey, counter + 1);

@@ -7,7 +7,9 @@ using namespace engine;
 Static<Ref<nextPlaneActivator>> nextPlaneActivator::instance;
 
 void nextPlaneActivator::awake() {
-    if (!instance) instance = this;
+    if (instance) return;
+    instance = this;
+    Seam<VehicleReveal>::connect(*this);
 }
 
 void nextPlaneActivator::activate() {

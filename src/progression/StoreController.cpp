@@ -49,13 +49,21 @@ void StoreController::ConsumeCoins(float Amount) {
 
 // The boxes come whether or not the coins cover them.
 void StoreController::PurchaseHealthBoxes(int Amount) {
-    TotalHealthPackets += Amount;
     ConsumeCoins(float(Amount) * coinsPerItem);
-    PlayerPrefs::setInt(StoredKeys::HealthBoxes, TotalHealthPackets);
+    GiveHealthBoxes(Amount);
 }
 
 void StoreController::PurchaseGernades(int amount) {
     ConsumeCoins(float(amount) * coinsPerItem);
+    GiveGernades(amount);
+}
+
+void StoreController::GiveHealthBoxes(int Amount) {
+    TotalHealthPackets += Amount;
+    PlayerPrefs::setInt(StoredKeys::HealthBoxes, TotalHealthPackets);
+}
+
+void StoreController::GiveGernades(int amount) {
     TotalGernades = PlayerPrefs::getInt(StoredKeys::TotalGernades, 0) + amount;
     PlayerPrefs::setInt(StoredKeys::TotalGernades, TotalGernades);
 }

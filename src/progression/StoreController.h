@@ -23,6 +23,9 @@ public:
     void PurchaseGernades(int amount) override;
     void ConsumeHealthBoxes(int Amount) override;
     void ConsumeGernades(int Amount) override;
+    // Free items, as a watched video pays them.
+    void GiveHealthBoxes(int Amount);
+    void GiveGernades(int amount);
 
 protected:
     void awake() override;

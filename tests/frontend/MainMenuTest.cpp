@@ -5,6 +5,8 @@
 #include "frontend/Helper.h"
 #include "frontend/MainManueController.h"
 #include "frontend/rateUsManager.h"
+#include "game/Seam.h"
+#include "game/ShortagePanel.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -97,6 +99,28 @@ TEST_F(MainMenu, LinksOpenOnlineAndShowTheHeldNoNetworkPanelOffline) {
     checker->CloseNonetworkPanel();
     EXPECT_FALSE(shown(checker->NonetworkPanel));
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+}
+
+// Stands in for the item store's shortage panel, which closes by hiding itself.
+class ShortageStandIn : public Behaviour, public ShortagePanel {
+public:
+    void closeUnsuffienPanel() override { gameObject().setActive(false); }
+};
+
+TEST_F(MainMenu, ClosingTheNoNetworkPanelClosesTheShortagePanelBehindIt) {
+    start(2);
+    auto& shortage = GameObject::create("ShortagePanel");
+    Seam<ShortagePanel>::connect(shortage.addComponent<ShortageStandIn>());
+    checker->ShowNonetworkPanel();
+    checker->CloseNonetworkPanel();
+    EXPECT_FALSE(shortage.activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+
+    destroy(shortage);
+    engine().runFrames(1);
+    checker->ShowNonetworkPanel();
+    checker->CloseNonetworkPanel();  // with the panel gone only the no-network panel closes
+    EXPECT_FALSE(shown(checker->NonetworkPanel));
 }
 
 class RatingPanel : public testing::Test {

@@ -1,5 +1,7 @@
 #include "mission/nextPlaneActivator.h"
 
+#include "actors/whenDisableOnNext.h"
+
 #include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,26 @@ TEST(NextPlaneActivator, EachCueShowsTheNextModelASecondLater) {
     engine.runGameSeconds(1.1f);
     EXPECT_FALSE(activator.planes[2]->activeSelf());
     EXPECT_FALSE(activator.isInvoking());
+}
+
+TEST(NextPlaneActivator, ACueObjectGoingRevealsTheNextModel) {
+    Engine engine;
+    engine.openEmptyScene("level");
+    engine.beginConstruction();
+    auto& activator = GameObject::create("planes").addComponent<nextPlaneActivator>();
+    for (int i = 0; i < 2; ++i) {
+        auto& plane = GameObject::create("plane" + std::to_string(i));
+        plane.setActive(false);
+        activator.planes.emplace_back(&plane);
+    }
+    auto& cue = GameObject::create("cue");
+    cue.addComponent<whenDisableOnNext>();
+    engine.endConstruction();
+    engine.runFrames(1);
+
+    cue.setActive(false);
+    engine.runGameSeconds(1.1f);
+    EXPECT_TRUE(activator.planes[1]->activeSelf());
 }
 
 } // namespace

@@ -210,6 +210,24 @@ SpritePtr coin() {
     return sprite(texture);
 }
 
+SpritePtr grenade() {
+    auto texture = drawShape(64, "grenade", Color::rgb8(84, 104, 58),
+                             [](float x, float y) { return x * x / 0.42f + (y + 0.15f) * (y + 0.15f) / 0.55f <= 1.f; });
+    paintShape(*texture, Color::rgb8(150, 150, 150),
+               [](float x, float y) { return std::abs(x) < 0.22f && y > 0.55f && y < 0.85f; });  // the fuse cap
+    paintShape(*texture, Color::rgb8(150, 150, 150), [](float x, float y) { return inRing(x - 0.3f, y - 0.72f, 0.1f, 0.2f); });
+    return sprite(texture);
+}
+
+SpritePtr healthBox() {
+    auto texture = drawShape(64, "healthBox", Color::rgb8(240, 240, 236),
+                             [](float x, float y) { return std::abs(x) < 0.9f && std::abs(y) < 0.75f; });
+    paintShape(*texture, Color::rgb8(214, 40, 40), [](float x, float y) {
+        return (std::abs(x) < 0.16f && std::abs(y) < 0.52f) || (std::abs(y) < 0.16f && std::abs(x) < 0.52f);
+    });
+    return sprite(texture);
+}
+
 SpritePtr aircraftSilhouette(const AircraftDesign& aircraft) {
     return sprite(drawShape(128, aircraft.name + "Unlock", aircraft.paints.front().body, silhouette(aircraft)));
 }

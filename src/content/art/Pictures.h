@@ -18,6 +18,8 @@ engine::SpritePtr disc();        // round button and minimap dot
 engine::SpritePtr roundedPanel();
 engine::SpritePtr lockBadge();
 engine::SpritePtr coin();
+engine::SpritePtr grenade();    // a hand grenade, for the item store
+engine::SpritePtr healthBox();  // a white box with a red cross
 engine::SpritePtr aircraftSilhouette(const AircraftDesign& aircraft);
 // An ad picture of width x height: a sky gradient in the hue, a sun and a jet's
 // silhouette (the simulated networks' ads and the house ads).

@@ -9,6 +9,7 @@
 #include "actors/Spawner.h"
 #include "actors/Plane_AI.h"
 #include "content/AircraftCatalogue.h"
+#include "content/MapMarks.h"
 #include "content/art/AircraftMesh.h"
 #include "content/level/LevelWeapons.h"
 #include "content/level/LevelWrecks.h"
@@ -18,7 +19,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/widgets/MapMarker.h"
 
 #include <algorithm>
 #include <memory>
@@ -93,7 +93,7 @@ GameObject& fighterBody(const std::string& name) {
     body.setUseGravity(false);
     body.setMass(900.f);
     enemy.addComponent<BoxCollider>().setSize({9.f, 2.f, 8.f});
-    enemy.addComponent<MapMarker>().color = enemyColour;
+    MapMarks::mark(enemy, enemyColour);
     return enemy;
 }
 

@@ -3,11 +3,13 @@
 #include "actors/DamageManager.h"
 #include "content/AircraftCatalogue.h"
 #include "content/LevelDesigns.h"
+#include "content/MapMarks.h"
 #include "content/Terrain.h"
 #include "content/WorldLayout.h"
 #include "content/art/AircraftMesh.h"
 #include "content/art/GateMesh.h"
 #include "content/art/RingMesh.h"
+#include "content/level/CutAways.h"
 #include "content/level/LevelEnemies.h"
 #include "content/level/LevelWrecks.h"
 #include "frontend/Helper.h"
@@ -15,6 +17,7 @@
 #include "mission/MyWayPoint.h"
 #include "mission/RaceCheckPoint.h"
 #include "mission/checkPoint.h"
+#include "mission/hideShowEnv.h"
 #include "mission/landingCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
@@ -24,7 +27,6 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/widgets/MapMarker.h"
 
 #include <cmath>
 #include <memory>
@@ -44,6 +46,9 @@ constexpr size_t reinforcedSquadron = 3;
 constexpr Color targetColour = Color::rgb8(220, 40, 40);
 constexpr float markerHeight = 30.f;
 constexpr float markerAhead = 90.f;
+// Where the cut-away cameras watch from: beside and above a depot, behind a fighter's wing.
+constexpr Vector3 depotCutAway{40.f, 16.f, -32.f};
+constexpr Vector3 fighterCutAway{-35.f, 12.f, -40.f};
 
 MaterialPtr material(const std::string& name, Color color, bool glowing = false) {
     auto made = std::make_shared<Material>();
@@ -66,8 +71,6 @@ void show(GameObject& object, MeshPtr mesh, MaterialPtr look) {
     renderer.material = std::move(look);
 }
 
-void mark(GameObject& object, Color color) { object.addComponent<MapMarker>().color = color; }
-
 float headingFrom(Vector3 from, Vector3 to) {
     return std::atan2(to.x - from.x, to.z - from.z) * Mathf::Rad2Deg;
 }
@@ -89,7 +92,7 @@ void checkpoints(GameObject& group, const LevelDesign& level) {
         auto& passage = object.addComponent<checkPoint>();
         passage.playerTag = "Player";
         passage.IsLastCheckPoint = k + 1 == level.checkpoints.size() && level.lastCheckpointEndsLevel();
-        mark(object, ringColour);
+        MapMarks::mark(object, ringColour);
         if (!chain.empty()) chain.back()->getComponent<checkPoint>()->nextActiveObject = object;
         chain.push_back(&object);
     }
@@ -110,7 +113,7 @@ void opponent(GameObject& group, const LevelDesign::RaceCourse& race) {
     mover.miniDistance = 25.f;
     for (size_t k = 0; k < race.opponentLoop.size(); ++k)
         mover.points.emplace_back(child(loop, "Point" + std::to_string(k + 1), race.opponentLoop[k]).transform());
-    mark(rival, Color::rgb8(200, 30, 36));
+    MapMarks::mark(rival, Color::rgb8(200, 30, 36));
 }
 
 void raceGates(GameObject& group, const LevelDesign::RaceCourse& race, GameObject& wrongGateHint) {
@@ -136,7 +139,7 @@ void raceGates(GameObject& group, const LevelDesign::RaceCourse& race, GameObjec
         passage.indication = wrongGateHint;
         passage.myCubeCollider = body;
         passage.changeColor = passedGateColour;
-        mark(gate, gateColour);
+        MapMarks::mark(gate, gateColour);
     }
     opponent(group, race);
 }
@@ -159,12 +162,12 @@ void landingZone(GameObject& group, const LevelDesign& level) {
     trigger.setCenter({0.f, 4.f, 0.f});
     trigger.setTrigger(true);
     zone.addComponent<landingCollider>().rv = 3.f;
-    mark(zone, Color::rgb8(80, 200, 255));
+    MapMarks::mark(zone, Color::rgb8(80, 200, 255));
     parkingMarker(group, level.spawn);
 }
 
 // Marked for the attack work: depots on the ground and fighters guarding the area beyond them.
-void combatTargets(GameObject& group, const LevelDesign& level) {
+void combatTargets(GameObject& group, const LevelDesign& level, GameObject& controls) {
     auto tank = Mesh::cylinder(7.f, 9.f, 14);
     auto depotLook = material("depot", Color::rgb8(150, 150, 140));
     for (size_t k = 0; k < level.groundTargets.size(); ++k) {
@@ -178,7 +181,8 @@ void combatTargets(GameObject& group, const LevelDesign& level) {
         damage.countAsObjective = true;
         damage.Effect = LevelWrecks::groundWreck();
         damage.OnFireParticle = LevelWrecks::fireEffect(depot);
-        mark(depot, targetColour);
+        MapMarks::mark(depot, targetColour);
+        CutAways::watchDeath(depot, depotCutAway, controls);
     }
     if (level.enemyAircraft.empty()) return;
     auto& centre = LevelEnemies::battleCentre(group, level.enemyAircraft);
@@ -191,17 +195,22 @@ void combatTargets(GameObject& group, const LevelDesign& level) {
         Vector3 post = level.enemyAircraft[k];
         // Facing home, so they meet the player head on.
         Quaternion heading = Quaternion::euler(0.f, headingFrom(post, level.spawn.position), 0.f);
-        instantiate(fighter, post, heading, &group.transform()).name = "EnemyFighter" + std::to_string(k + 1);
+        GameObject& enemy = instantiate(fighter, post, heading, &group.transform());
+        enemy.name = "EnemyFighter" + std::to_string(k + 1);
+        CutAways::watchDeath(enemy, fighterCutAway, controls);
     }
 }
 
-GameObject& propGroup(int index, const LevelDesign& level, GameObject& wrongGateHint) {
+GameObject& propGroup(int index, const LevelDesign& level, const LevelProps::Scene& scene) {
     auto& group = GameObject::create("Level" + std::to_string(index + 1));
     group.addComponent<HOW_MANY_OBJECT_HERE>().maxObjective = level.objectiveCount();
+    auto& environment = group.addComponent<hideShowEnv>();
+    environment.allEnv = scene.environments;
+    environment.myEnvIndex = static_cast<int>(level.environment);
     checkpoints(group, level);
-    if (!level.race.gates.empty()) raceGates(group, level.race, wrongGateHint);
+    if (!level.race.gates.empty()) raceGates(group, level.race, scene.wrongGateHint);
     if (level.landing) landingZone(group, level);
-    combatTargets(group, level);
+    combatTargets(group, level, scene.controls);
     group.setActive(false);
     return group;
 }
@@ -210,7 +219,7 @@ GameObject& propGroup(int index, const LevelDesign& level, GameObject& wrongGate
 
 namespace LevelProps {
 
-Layout build(GameObject& wrongGateHint) {
+Layout build(const Scene& scene) {
     Layout layout;
     auto& spawns = GameObject::create("SpawnPoints");
     const auto& levels = levelDesigns();
@@ -218,7 +227,7 @@ Layout build(GameObject& wrongGateHint) {
         const auto& spawn = levels[i].spawn;
         layout.spawnPoints.emplace_back(
             child(spawns, "Spawn" + std::to_string(i + 1), spawn.position, spawn.headingDegrees));
-        layout.groups.emplace_back(propGroup(int(i), levels[i], wrongGateHint));
+        layout.groups.emplace_back(propGroup(int(i), levels[i], scene));
     }
     return layout;
 }

@@ -9,7 +9,8 @@ class GameObject;
 }
 
 // The spawn point and the prop group of every level, from the level designs. Each group
-// starts inactive and carries the level's objective counter and its objectives.
+// starts inactive and carries the level's objective counter, its objectives and its
+// choice of environment.
 namespace LevelProps {
 
 struct Layout {
@@ -17,7 +18,12 @@ struct Layout {
     std::vector<engine::Ref<engine::GameObject>> groups;
 };
 
-// wrongGateHint is shown by a race gate flown out of order.
-Layout build(engine::GameObject& wrongGateHint);
+struct Scene {
+    engine::GameObject& wrongGateHint;  // shown by a race gate flown out of order
+    engine::GameObject& controls;       // the on-screen flight controls, put away by a cut-away
+    std::vector<engine::Ref<engine::GameObject>> environments;  // in LevelDesign::Environment order
+};
+
+Layout build(const Scene& scene);
 
 } // namespace LevelProps

@@ -1,5 +1,6 @@
 #include "content/level/LevelWorld.h"
 
+#include "actors/SnowManMove.h"
 #include "content/Terrain.h"
 #include "content/WorldLayout.h"
 #include "content/art/BuildingMesh.h"
@@ -9,9 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/GroundCollider.h"
-#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
 
 #include <cmath>
 #include <map>
@@ -150,32 +149,46 @@ void trees(Transform& world) {
     }
 }
 
+// Hot-air balloons over the farmland beside the take-off line, each bobbing at its own pace.
+void balloons(Transform& world) {
+    struct Balloon {
+        Vector3 at;
+        Color envelope;
+        float bob;  // metres per second
+    };
+    const Balloon flock[] = {
+        {{-260.f, 90.f, 700.f}, Color::rgb8(226, 64, 52), 1.6f},
+        {{320.f, 125.f, 1150.f}, Color::rgb8(250, 196, 40), 1.2f},
+        {{-170.f, 165.f, 1700.f}, Color::rgb8(60, 150, 220), 1.9f},
+    };
+    static const MeshPtr envelope = Mesh::sphere(9.f, 16);
+    static const MeshPtr basket = Mesh::box({3.f, 2.f, 3.f});
+    auto wicker = material("basket", Color::rgb8(120, 84, 48));
+    int index = 0;
+    for (const Balloon& balloon : flock) {
+        auto& object = GameObject::create("Balloon" + std::to_string(++index), &world);
+        object.transform().setPosition(balloon.at);
+        scenery("Envelope", object.transform(), envelope, material("balloon", balloon.envelope), balloon.at);
+        scenery("Basket", object.transform(), basket, wicker, balloon.at - Vector3{0.f, 13.f, 0.f});
+        auto& bob = object.addComponent<SnowManMove>();
+        bob.Lowerlimit = balloon.at.y - 8.f;
+        bob.Uperlimit = balloon.at.y + 8.f;
+        bob.MoveSpeed = balloon.bob;
+    }
+}
+
 } // namespace
 
 namespace LevelWorld {
 
-void skyAndSun() {
-    RenderSettings::skyTopColor = Color::rgb8(58, 112, 196);
-    RenderSettings::skyHorizonColor = Color::rgb8(190, 214, 236);
-    RenderSettings::fogColor = Color::rgb8(196, 214, 232);
-    RenderSettings::fogDensity = 0.00018f;
-    RenderSettings::fogEnabled = true;
-    RenderSettings::ambientColor = Color::rgb8(120, 130, 150);
-    auto& sun = GameObject::create("Sun");
-    sun.transform().setEulerAngles({48.f, -35.f, 0.f});
-    auto& light = sun.addComponent<Light>();
-    light.color = Color::rgb8(255, 246, 226);
-    light.intensity = 1.1f;
-}
-
 void build() {
-    skyAndSun();
     auto& world = GameObject::create("World");
     terrain(world.transform());
     sea(world.transform());
     airfield(world.transform(), "HomeField", WorldLayout::homeField);
     airfield(world.transform(), "RidgeField", WorldLayout::ridgeField);
     trees(world.transform());
+    balloons(world.transform());
 }
 
 } // namespace LevelWorld

@@ -1,5 +1,6 @@
 #include "content/level/StarEffects.h"
 
+#include "actors/whenFxOn.h"
 #include "content/art/Pictures.h"
 #include "content/level/LevelUi.h"
 #include "mission/starFxController.h"
@@ -33,6 +34,8 @@ constexpr float starsHeight = 150.f;  // above the screen centre, over the compl
 GameObject& starRow(const StarStyle& style) {
     auto& root = LevelUi::canvas("StarFx", 30);
     root.tag = "Effects";
+    // The end-of-level camera steps aside for the stars.
+    root.addComponent<whenFxOn>();
     auto& stars = root.addComponent<starFxController>();
     stars.delay = style.delay;
     auto empty = Pictures::star(false), filled = Pictures::star(true);

@@ -9,6 +9,7 @@
 #include "content/level/CombatControls.h"
 #include "content/level/LevelAircraft.h"
 #include "content/level/LevelAssets.h"
+#include "content/level/LevelEnvironments.h"
 #include "content/level/LevelGuidance.h"
 #include "content/level/LevelMenus.h"
 #include "actors/sliderValue.h"
@@ -169,7 +170,7 @@ void levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject&
     trucks.mMapController = map;
 
     auto& placement = managers.addComponent<PlayerPositionManager>();
-    LevelProps::Layout layout = LevelProps::build(*screens.wrongGateHint);
+    LevelProps::Layout layout = LevelProps::build({*screens.wrongGateHint, planeControls, LevelEnvironments::build()});
     placement.playerPositions = layout.spawnPoints;
     placement.levelItems = layout.groups;
     placement.blockOut = screens.blockOut;

@@ -1,10 +1,12 @@
 #include "content/OutwardLinks.h"
 #include "ads/GameAds.h"
 #include "content/AdSettings.h"
+#include "content/scenes/FootMissionPanels.h"
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/PersistentObjects.h"
 #include "content/scenes/UiKit.h"
+#include "content/scenes/WeaponStorePanel.h"
 #include "frontend/ChangeMyScreen.h"
 #include "frontend/ConnectionavailabiltyModified.h"
 #include "frontend/DifficuiltyController.h"
@@ -21,6 +23,8 @@
 #include "frontend/rateUsManager.h"
 #include "frontend/toggleManager.h"
 #include "progression/ROTATEWHEELIFCOINS.h"
+#include "progression/Store.h"
+#include "progression/StoreController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/ImageType.h"
 #include "platform/render/Sprite.h"
@@ -41,6 +45,8 @@ using namespace engine;
 namespace content {
 
 namespace {
+
+constexpr int overlayOrder = 10;
 
 constexpr const char* keyMap =
     "Arrows / W S A D   pitch and roll\n"
@@ -187,16 +193,6 @@ GameObject& buildExitPanel(GameObject& canvas, MainManueController& menu) {
     return panel;
 }
 
-GameObject& buildStorePanel(GameObject& canvas) {
-    auto& panel = UiKit::panel(canvas, "StorePanel", {}, {760.f, 400.f}, false);
-    panel.addComponent<Modal>().onBack.addListener(panel, &GameObject::setActive, false);
-    UiKit::label(panel, "Title", "Store", {0.f, 140.f}, {600.f, 60.f}, 40);
-    UiKit::label(panel, "Body", "Aircraft, paints and upgrades are sold in the hangar.\nPress Play to go there.",
-                 {0.f, 20.f}, {700.f, 120.f}, 26);
-    UiKit::button(panel, "CloseButton", "Close", {0.f, -130.f}, listener(panel, &GameObject::setActive, false));
-    return panel;
-}
-
 void buildNoNetworkPanel(GameObject& canvas) {
     auto& checker = GameObject::create("Connection").addComponent<ConnectionavailabiltyModified>();
     auto& panel = UiKit::panel(canvas, "NoNetworkPanel", {}, {640.f, 300.f}, false);
@@ -223,18 +219,24 @@ void buildHouseAd(GameObject& mainPanel) {
     button.onClick.addListener(listener(house, &GameAds::DownloadBtnClick));
 }
 
-void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social,
-                    tutorialManager& hands) {
+struct MainButtons {
+    Button& play;
+    Button& store;
+};
+
+MainButtons buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextScene& scenes, SocailManager& social,
+                       tutorialManager& hands) {
     UiKit::label(mainPanel, "Title", "FLIGHT GAME", {0.f, 240.f}, {900.f, 100.f}, 72);
     const float left = -330.f;
     Button& play = UiKit::button(mainPanel, "PlayButton", "Play", {left, 140.f},
                                  listener(menu, &MainManueController::PlayButtonClick), {340.f, 90.f});
-    play.onClick.addListener(listener(social, &SocailManager::gotoLevel));
     GuidanceHands::point(hands, 0, play.gameObject());
     UiKit::button(mainPanel, "SettingsButton", "Settings", {left, 45.f},
                   listener(menu, &MainManueController::SettingBtnClick));
-    UiKit::button(mainPanel, "StoreButton", "Store", {left, -30.f},
-                  listener(menu, &MainManueController::StoreBtnClick));
+    // The store covers the menu: its weapons show through its clear face.
+    Button& store = UiKit::button(mainPanel, "StoreButton", "Store", {left, -30.f},
+                                  listener(menu, &MainManueController::StoreBtnClick));
+    store.onClick.addListener(listener(mainPanel, &GameObject::setActive, false));
     UiKit::button(mainPanel, "DailyRewardButton", "Daily reward", {left, -105.f},
                   listener(scenes, &loadNextScene::ShowDailyRewardPanel));
     UiKit::button(mainPanel, "QuitButton", "Quit", {left, -180.f}, listener(menu, &MainManueController::QuitBtnClick),
@@ -257,6 +259,7 @@ void buildMainPanel(GameObject& mainPanel, MainManueController& menu, loadNextSc
                   {200.f, 56.f}, UiKit::quietButtonColor);
     buildCarousel(mainPanel);
     buildHouseAd(mainPanel);
+    return {play, store};
 }
 
 MainManueController& buildMenuController() {
@@ -279,14 +282,22 @@ void buildStartMenuScene() {
     auto& mainPanel = UiKit::fullPanel(canvas, "MainPanel");
     mainPanel.getComponent<Image>()->color = Color::clear();  // the backdrop shows through
     auto& social = menu.gameObject().addComponent<SocailManager>();
-    buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service());
+    const MainButtons buttons = buildMainPanel(mainPanel, menu, scenes, social, GuidanceHands::service());
     menu.CurrentPanel = &mainPanel;
-    menu.NextPanel = &buildLoadingOverlay(canvas);
-    social.loading = menu.NextPanel;
+    const FootMissionPanels footMissions = buildFootMissionPanels(canvas, mainPanel, social);
+    menu.NextPanel = &footMissions.modePanel;
+    buttons.play.onClick.addListener(listener(footMissions.choice, &MissionModeChoice::PlayChosen));
+    social.loading = &buildLoadingOverlay(canvas);
     menu.SettingPanel = &buildSettingsPanel(canvas, mainPanel);
-    menu.StorePanel = &buildStorePanel(canvas);
+    menu.gameObject().addComponent<StoreController>();
+    menu.StorePanel = &WeaponStorePanel::build(canvas, mainPanel, mainPanel);
+    placeWeaponSelection(footMissions, *menu.StorePanel->getComponent<Store>(), buttons.store, mainPanel);
     scenes.DailyRewardPanel = &buildDailyRewardPanel(canvas);
-    buildNoNetworkPanel(canvas);
+    // Over every menu panel: the shortage panel, and the no-network panel its videos may open.
+    auto& overlay = UiKit::canvas(overlayOrder);
+    overlay.name = "Overlay";
+    WeaponStorePanel::buildShortagePanel(overlay);
+    buildNoNetworkPanel(overlay);
     menu.Exitpanel = &buildExitPanel(canvas, menu);
 }
 

@@ -12,11 +12,6 @@ using namespace engine;
 namespace content::UiKit {
 
 namespace {
-GameObject& element(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
-    auto& object = GameObject::create(name, &parent.transform());
-    object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, position, size);
-    return object;
-}
 // One picture for every rounded face, so they share a texture and draw in one batch.
 const SpritePtr& roundedFace() {
     static const SpritePtr face = Pictures::roundedPanel();
@@ -29,6 +24,12 @@ std::pair<float, float> pinned(float offset, float extent) {
     return {0.5f, offset};
 }
 } // namespace
+
+GameObject& element(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+    auto& object = GameObject::create(name, &parent.transform());
+    object.addComponent<RectTransform>().setRect({0.5f, 0.5f}, position, size);
+    return object;
+}
 
 Image& rounded(Image& image) {
     image.sprite = roundedFace();

@@ -19,6 +19,9 @@ inline constexpr engine::Color buttonColor{0.16f, 0.42f, 0.78f, 1.f};
 inline constexpr engine::Color quietButtonColor{0.28f, 0.30f, 0.36f, 1.f};
 inline constexpr engine::Color textColor{0.95f, 0.96f, 1.f, 1.f};
 
+// An empty element of size centred at position (from the parent's centre).
+engine::GameObject& element(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                            engine::Vector2 size);
 // Gives the image the kit's rounded, top-lit face (panels, buttons, fields).
 engine::Image& rounded(engine::Image& image);
 // A screen-covering canvas named "Canvas".

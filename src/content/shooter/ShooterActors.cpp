@@ -9,6 +9,7 @@
 #include "actors/SoldierDead.h"
 #include "actors/TaskDeath.h"
 #include "actors/TaskPickup.h"
+#include "content/MapMarks.h"
 #include "content/level/LevelWrecks.h"
 #include "content/shooter/ShooterWeapons.h"
 #include "content/shooter/SoldierRig.h"
@@ -29,7 +30,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/widgets/MapMarker.h"
 
 #include <array>
 
@@ -72,8 +72,6 @@ void walker(GameObject& object) {
     object.addComponent<Rigidbody>().setKinematic(true);
     object.addComponent<CharacterController>();
 }
-
-void mark(GameObject& object, Color color) { object.addComponent<MapMarker>().color = color; }
 
 Prefab fallen(Color uniform) {
     return [uniform]() -> GameObject& {
@@ -264,7 +262,7 @@ GameObject& guard(GameObject& parent, Vector3 at, const std::vector<Vector3>& co
     for (Vector3 spot : cover) enemy.coverSpots.push_back(parent.transform().position() + spot + Vector3{0.f, 0.f, 1.4f});
     hitPoints(object, t.health).Effect = fallen(Color::rgb8(120, 110, 92));
     object.addComponent<EnemyDeath>();
-    mark(object, enemyMark);
+    MapMarks::mark(object, enemyMark);
     return object;
 }
 
@@ -276,7 +274,7 @@ GameObject& task(GameObject& parent, const ShooterMissions::Objective& objective
     object.transform().setPosition(centre + objective.at);
     if (objective.task == ShooterMissions::Task::Helicopter || objective.task == ShooterMissions::Task::Tank)
         object.transform().setRotation(Quaternion::euler(0.f, 180.f, 0.f));
-    mark(object, taskMark);
+    MapMarks::mark(object, taskMark);
     holder.setActive(false);
     return holder;
 }

@@ -17,6 +17,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/widgets/MiniMap.h"
+#include "progression/InAppCoins.h"
+#include "progression/scoretext.h"
 
 using namespace engine;
 
@@ -106,12 +108,24 @@ void pause(GamePlayUIController& ui, GameObject& canvas) {
                     LevelUi::quietColor);
 }
 
+// What the mission earned and the balance it leaves, for the weapon store.
+void coinsRow(GameObject& panel, float y) {
+    LevelUi::picture(panel, "CoinIcon", Pictures::coin(), {-250.f, y}, {40.f, 40.f});
+    LevelUi::label(panel, "EarnedLabel", "Earned", {-160.f, y}, {120.f, 40.f}, 24);
+    Text& earned = LevelUi::label(panel, "Earned", "", {-60.f, y}, {110.f, 40.f}, 28, LevelUi::gold);
+    earned.gameObject().addComponent<scoretext>().ScoreText = &earned;
+    LevelUi::label(panel, "CoinsLabel", "Coins", {70.f, y}, {110.f, 40.f}, 24);
+    Text& balance = LevelUi::label(panel, "Coins", "", {190.f, y}, {140.f, 40.f}, 28, LevelUi::gold);
+    balance.gameObject().addComponent<InAppCoins>()._CoinsCount = &balance;
+}
+
 void won(GamePlayUIController& ui, GameObject& canvas, const std::string& text) {
     GameObject& panel = LevelUi::panel(canvas, "LevelUp", {0.f, 0.f}, {760.f, 440.f}, false);
     ui.levelUpPanel = &panel;
     LevelUi::label(panel, "Title", "MISSION COMPLETE", {0.f, 160.f}, {700.f, 60.f}, 42, LevelUi::gold);
-    ui.LevelUpText = &LevelUi::label(panel, "Text", "", {0.f, 50.f}, {680.f, 120.f}, 26);
+    ui.LevelUpText = &LevelUi::label(panel, "Text", "", {0.f, 60.f}, {680.f, 110.f}, 26);
     ui._LevelUpTypeWritter = &typewriter(panel, *ui.LevelUpText, text, nullptr);
+    coinsRow(panel, -50.f);
     Button& next = LevelUi::button(panel, "NextButton", "NEXT LEVEL", {-150.f, -140.f},
                                    listener(ui, &GamePlayUIController::NextLevelButton), LevelUi::goColor);
     Button& home = LevelUi::button(panel, "HomeButton", "HOME", {150.f, -140.f},

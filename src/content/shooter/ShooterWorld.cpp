@@ -1,7 +1,7 @@
 #include "content/shooter/ShooterWorld.h"
 
 #include "content/art/TreeMesh.h"
-#include "content/level/LevelWorld.h"
+#include "content/level/LevelEnvironments.h"
 #include "content/shooter/ShooterMissions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/math/Quaternion.h"
@@ -98,7 +98,7 @@ void area(Transform& world, const ShooterMissions::Mission& mission) {
 } // namespace
 
 void build() {
-    LevelWorld::skyAndSun();
+    LevelEnvironments::clearDay();
     auto& world = GameObject::create("World");
     ground(world.transform());
     for (const ShooterMissions::Mission& mission : ShooterMissions::all()) area(world.transform(), mission);

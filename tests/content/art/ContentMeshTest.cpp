@@ -7,6 +7,7 @@
 #include "content/art/RunwayMesh.h"
 #include "content/art/TerrainMesh.h"
 #include "content/art/TreeMesh.h"
+#include "content/art/WeaponMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,9 @@ std::vector<MeshCase> contentMeshes() {
         {"tower", [] { return BuildingMesh::tower(); }},
         {"tree", [] { return TreeMesh::tree(12.f); }},
     };
+    for (int shape = 0; shape <= int(WeaponMesh::Shape::GrenadeLauncher); ++shape)
+        cases.push_back({"weapon " + std::to_string(shape),
+                         [shape] { return WeaponMesh::build(WeaponMesh::Shape(shape)); }});
     for (const auto& aircraft : aircraftCatalogue())
         cases.push_back({aircraft.name, [&aircraft] { return AircraftMesh::build(aircraft.shape); }});
     return cases;

@@ -39,7 +39,7 @@ void flyThen(const std::function<void()>& step) {
 
 const BackKeyCase backKeyCases[] = {
     {"Settings", "startMenu", "Canvas/SettingsPanel", [] { sceneObject("Canvas/SettingsPanel").setActive(true); }, true},
-    {"Store", "startMenu", "Canvas/StorePanel", [] { sceneObject("Canvas/StorePanel").setActive(true); }, true},
+    {"Store", "startMenu", "Canvas/WeaponStore", [] { sceneObject("Canvas/WeaponStore").setActive(true); }, true},
     {"Wheel", "startMenu", "AdManager/FortuneWheel/SpinPanel",
      [] {
          sceneObject("AdManager/FortuneWheel").setActive(true);
@@ -50,7 +50,7 @@ const BackKeyCase backKeyCases[] = {
      true},
     {"DailyReward", "startMenu", "Canvas/DailyRewardPanel",
      [] { sceneObject("Canvas/DailyRewardPanel").setActive(true); }, true},
-    {"NoNetwork", "startMenu", "Canvas/NoNetworkPanel",
+    {"NoNetwork", "startMenu", "Overlay/NoNetworkPanel",
      [] { ConnectionavailabiltyModified::share->ShowNonetworkPanel(); }, true},
     {"ExitDialog", "startMenu", "Canvas/ExitPanel", [] { sceneObject("Canvas/ExitPanel").setActive(true); }, false},
     {"Pause", "level", "Canvas/PauseMenu", [] { flyThen([] { level().pauseGame(); }); }, true},

@@ -1,5 +1,6 @@
 #include "LevelSceneFixture.h"
 
+#include "actors/DamagePackage.h"
 #include "actors/FlightView.h"
 #include "content/AircraftCatalogue.h"
 #include "content/BuildSettings.h"
@@ -13,12 +14,14 @@
 #include "mission/TruckSwitchManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/flight/FlightAutopilot.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -37,8 +41,10 @@ namespace {
 
 using LevelSceneTest = LevelSceneFixture;
 
-TEST_F(LevelSceneTest, EachLevelKeepsOnlyItsPropsAndStartsOnItsSpawnPoint) {
+TEST_F(LevelSceneTest, EachLevelKeepsOnlyItsPropsAndStartsOnItsSpawnPointUnderItsOwnSky) {
     const auto& levels = levelDesigns();
+    const std::string environments[] = {"ClearDay", "Evening", "Overcast"};
+    std::map<LevelDesign::Environment, Color> skies;
     for (int level = 0; level < int(levels.size()); ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         play(level);
@@ -54,7 +60,34 @@ TEST_F(LevelSceneTest, EachLevelKeepsOnlyItsPropsAndStartsOnItsSpawnPoint) {
         EXPECT_TRUE(aircraft()->activeInHierarchy());
         EXPECT_LT(Vector3::distance(aircraft()->transform().position(), levels[size_t(level)].spawn.position), 1.5f);
         EXPECT_FALSE(object("Canvas/BlockOut").activeSelf());
+        const LevelDesign::Environment environment = levels[size_t(level)].environment;
+        for (int e = 0; e < 3; ++e)
+            EXPECT_EQ(object("Environments/" + environments[e]).activeSelf(), e == int(environment)) << environments[e];
+        skies.emplace(environment, RenderSettings::skyTopColor);
     }
+    ASSERT_EQ(skies.size(), 3u) << "the levels use every environment";
+    EXPECT_NE(skies[LevelDesign::Environment::ClearDay], skies[LevelDesign::Environment::Evening]);
+    EXPECT_NE(skies[LevelDesign::Environment::Evening], skies[LevelDesign::Environment::Overcast]);
+}
+
+// The depot's own camera watches it go in slow motion, then hands back the chase camera and controls.
+TEST_F(LevelSceneTest, ADestroyedDepotIsWatchedByItsCutAwayCamera) {
+    play(4);
+    engine.runGameSeconds(float(levelDesigns()[4].objective.size()) * 0.04f + 0.5f);
+    press("Canvas/ObjectiveMenu/OkButton");
+    GameObject& depot = object("Level5/Target1");
+    GameObject& cutAway = object("Level5/Target1/CutAwayCamera");
+    GameObject& chase = object("mCamera");
+    depot.sendMessage(&DamageReceiver::ApplyDamage, DamagePackage{1000, nullptr});
+    EXPECT_TRUE(cutAway.activeInHierarchy());
+    EXPECT_FALSE(chase.activeSelf());
+    EXPECT_FALSE(object("Canvas/PlaneControls").activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.25f);
+    engine.runGameSeconds(3.1f);
+    EXPECT_FALSE(cutAway.activeSelf());
+    EXPECT_TRUE(chase.activeSelf());
+    EXPECT_TRUE(object("Canvas/PlaneControls").activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
 }
 
 // The groves are drawn in patches so that a view or the sun's shadow takes only the trees near it.

@@ -13,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/PointerDownReceiver.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "progression/vehicleLockManager.h"
@@ -52,7 +53,18 @@ const std::vector<ScreenCase>& screens() {
         {"Consent", "consent", [] {}},
         {"Menu", "startMenu", [] {}},
         {"MenuSettings", "startMenu", [] { show("Canvas/SettingsPanel"); }},
-        {"MenuStore", "startMenu", [] { show("Canvas/StorePanel"); }},
+        {"MenuStore", "startMenu", [] { show("Canvas/WeaponStore"); }},
+        {"MenuStoreConsumables", "startMenu",
+         [] {
+             show("Canvas/WeaponStore");
+             show("Canvas/WeaponStore/Consumables");
+         }},
+        {"MenuStoreConfirm", "startMenu",
+         [] {
+             show("Canvas/WeaponStore");
+             show("Canvas/WeaponStore/ConfirmPurchase");
+         }},
+        {"MenuShortage", "startMenu", [] { show("Overlay/Shortage/Panel"); }},
         {"MenuDailyReward", "startMenu", [] { show("Canvas/DailyRewardPanel"); }},
         {"MenuWheel", "startMenu",
          [] {
@@ -66,8 +78,16 @@ const std::vector<ScreenCase>& screens() {
              show("AdManager/FortuneWheel/YouGot");
          }},
         {"MenuRateUs", "startMenu", [] { show("AdManager/RateUsPanel"); }},
-        {"MenuNoNetwork", "startMenu", [] { show("Canvas/NoNetworkPanel"); }},
+        {"MenuNoNetwork", "startMenu", [] { show("Overlay/NoNetworkPanel"); }},
         {"MenuExit", "startMenu", [] { show("Canvas/ExitPanel"); }},
+        {"MenuModes", "startMenu", [] { show("Canvas/ModePanel"); }},
+        {"MenuDifficulty", "startMenu", [] { show("Canvas/DifficultyPanel"); }},
+        {"MenuFootLevels", "startMenu",
+         [] {
+             PlayerPrefs::setInt("EasyLevelUnlock", 4);
+             PlayerPrefs::setInt("DontRepeate", 1);
+             show("Canvas/LevelSelectPanel");
+         }},
         {"Hangar", "Garage", [] {}},
         {"HangarOutOfCash", "Garage", [] { GameObject::find("Hangar")->getComponent<vehicleLockManager>()->ShowOutOfCash(); }},
         {"LevelSelection", "levelSelection", [] {}},
@@ -123,13 +143,24 @@ bool isControl(const GameObject& candidate) {
     return false;
 }
 
+// A control a mask above it clips away entirely (a carousel page beside the one in view).
+bool maskedOut(const GameObject& control) {
+    const Rect rect = control.getComponent<RectTransform>()->screenRect();
+    for (Transform* t = control.transform().parent(); t; t = t->parent()) {
+        if (!t->gameObject().getComponent<RectMask>()) continue;
+        const Rect mask = t->gameObject().getComponent<RectTransform>()->screenRect();
+        if (rect.x >= mask.x + mask.width || rect.x + rect.width <= mask.x) return true;
+    }
+    return false;
+}
+
 // The controls the player can reach: those of the top modal panel while one is open.
 std::vector<GameObject*> reachableControls(EventSystem& events) {
     Modal* top = events.topModal();
     std::vector<GameObject*> found;
     for (Graphic* graphic : events.graphics()) {
         GameObject& owner = graphic->gameObject();
-        if (!isControl(owner)) continue;
+        if (!isControl(owner) || maskedOut(owner)) continue;
         if (top && &owner != &top->gameObject() && !owner.transform().isChildOf(top->transform())) continue;
         found.push_back(&owner);
     }

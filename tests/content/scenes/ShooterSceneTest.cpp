@@ -16,6 +16,8 @@
 #include "platform/input/TouchControls.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+#include "progression/StoreController.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,17 @@ TEST_F(ShooterScene, HealthBoxesAndGrenadesComeFromTheStoredCounts) {
     EXPECT_EQ(health.HP, 30) << "no box left";
     tap("Gear");
     EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::TotalGernades), 1);
+}
+
+TEST_F(ShooterScene, TheWonPanelShowsTheCoinsEarnedAndTheBalance) {
+    PlayerPrefs::setFloat(StoredKeys::TotalScore, 1000.f);
+    open(2);
+    StoreController::Instance->PurchasCoins(100.f);  // as a guard's death pays
+    GameObject& won = *GamePlayUIController::share->levelUpPanel;
+    won.setActive(true);
+    engine.runFrames(1, frame);
+    EXPECT_EQ(won.transform().find("Earned")->gameObject().getComponent<Text>()->text, "100");
+    EXPECT_EQ(won.transform().find("Coins")->gameObject().getComponent<Text>()->text, "1100");
 }
 
 TEST_F(ShooterScene, ThePlayersFallFailsTheMission) {

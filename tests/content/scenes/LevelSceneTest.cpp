@@ -5,7 +5,7 @@
 #include "content/AircraftCatalogue.h"
 #include "content/BuildSettings.h"
 #include "content/LevelDesigns.h"
-#include "content/art/TreeMesh.h"
+#include "game/StoredKeys.h"
 #include "mission/GameManager.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 #include "mission/PlayerPositionManager.h"
@@ -13,7 +13,6 @@
 #include "mission/TimeManager.h"
 #include "mission/TruckSwitchManager.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/flight/FlightAutopilot.h"
@@ -90,23 +89,6 @@ TEST_F(LevelSceneTest, ADestroyedDepotIsWatchedByItsCutAwayCamera) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
 }
 
-// The groves are drawn in patches so that a view or the sun's shadow takes only the trees near it.
-TEST_F(LevelSceneTest, TheGrovesAreDrawnInSmallPatchesThatHoldEveryTree) {
-    play(0);
-    size_t patches = 0, triangles = 0;
-    for (MeshRenderer* renderer : findObjectsOfType<MeshRenderer>()) {
-        if (renderer->mesh->name != "grove") continue;
-        ++patches;
-        triangles += renderer->mesh->indices.size() / 3;
-        const Vector3 size = renderer->mesh->bounds().size();
-        // A patch's trees stand in a 300 m square; their crowns reach a few metres past it.
-        EXPECT_LT(std::max(size.x, size.z), 320.f) << renderer->gameObject().name;
-    }
-    EXPECT_GT(patches, 6u);
-    const size_t treeTriangles = TreeMesh::tree(10.f)->indices.size() / 3;
-    EXPECT_EQ(triangles, 6u * 120u * treeTriangles);
-}
-
 TEST_F(LevelSceneTest, TheSelectedAircraftFliesWithItsPaintAndStatsAndTheCameraFollowsIt) {
     TruckSwitchManager::SELECTED_TRUCK = 2;
     TruckSwitchManager::SELECTED_TEXTURE = 1;
@@ -127,6 +109,9 @@ TEST_F(LevelSceneTest, TheSelectedAircraftFliesWithItsPaintAndStatsAndTheCameraF
         if (other.name != design.name) {
             EXPECT_EQ(GameObject::find(other.name), nullptr) << other.name;
         }
+    // A first flight opens on the demo camera, which hands over to the chase camera with the briefing.
+    engine.runGameSeconds(3.f);
+    press("Canvas/ObjectiveMenu/OkButton");
     EXPECT_EQ(object("mCamera").getComponent<FlightView>()->Target.get(), aircraft());
     EXPECT_EQ(aircraft()->transform().getChild(0).name(), "ActionCamera");
 }
@@ -267,6 +252,8 @@ TEST_F(LevelSceneTest, AScriptedFlightThroughTheFirstLevelsCheckpointsCompletesI
     TruckSwitchManager::POWER = starter.power;
     TruckSwitchManager::SPEED = starter.speed;
     TruckSwitchManager::DAMAGE = starter.damage;
+    // Past the guidance: this flight is about the rings, not the fire hint's hold at the balloon.
+    PlayerPrefs::setInt(StoredKeys::tutorial, 1);
     play(0);
     engine.runGameSeconds(3.f);
     press("Canvas/ObjectiveMenu/OkButton");

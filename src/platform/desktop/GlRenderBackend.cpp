@@ -36,15 +36,13 @@ GlRenderBackend::GlRenderBackend()
 void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     const std::uint64_t print = FrameFingerprint::of(frame);
     const int level = QualitySettings::getQualityLevel();
-    const bool same = print == shownPrint_ && level == shownLevel_;
-    if (hasPicture_ && same) {
+    const bool repeated = hasPicture_ && print == shownPrint_ && level == shownLevel_;
+    if (repeated && pictureKept_) {
         kept_.restore();
         return;
     }
-    // Copying the picture out costs about a pass of its own, so it is kept only once it
-    // has stayed the same for a frame: a picture that changes every frame, as an animated
-    // menu backdrop does, is never copied.
-    hasPicture_ = same;
+    hasPicture_ = true;
+    pictureKept_ = false;
     shownPrint_ = print;
     shownLevel_ = level;
     const int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
@@ -76,7 +74,11 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     }
     target_.presentTo(width, height);
     ui_.draw(frame.ui, frame.gui, width, height);
-    if (hasPicture_) kept_.keep(width, height);
+    // Only a picture that came again is kept: copying every changing frame costs a full-window pass.
+    if (repeated) {
+        kept_.keep(width, height);
+        pictureKept_ = true;
+    }
     endFrame();
 }
 

@@ -1,10 +1,10 @@
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 
+#include "actors/FireHint.h"
 #include "game/Guidance.h"
 #include "game/Seam.h"
 #include "mission/GameManager.h"
 #include "mission/TruckSwitchManager.h"
-#include "platform/physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -39,8 +39,7 @@ void HOW_MANY_OBJECT_HERE::report() {
 void HOW_MANY_OBJECT_HERE::finishLevel() {
     invoke(&HOW_MANY_OBJECT_HERE::actionCamera, actionCameraDelay);
     invoke(&HOW_MANY_OBJECT_HERE::levelComplete, levelCompleteDelay);
-    if (GameObject* truck = currentTruck())
-        if (auto* body = truck->getComponent<Rigidbody>()) body->setKinematic(false);
+    if (GameObject* truck = currentTruck()) FireHint::release(*truck);
     hideGuidanceHand();
 }
 

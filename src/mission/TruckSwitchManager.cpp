@@ -2,6 +2,7 @@
 
 #include "actors/DamageManager.h"
 #include "actors/FlightView.h"
+#include "game/Seam.h"
 #include "game/StoredKeys.h"
 #include "platform/flight/AeroplaneController.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -19,6 +20,7 @@ Static<float> TruckSwitchManager::DAMAGE = 0.f;
 
 void TruckSwitchManager::awake() {
     instance = this;
+    Seam<PlayerAircraft>::connect(*this);
     if (!testing) return;
     SELECTED_TRUCK = whichPlayer;
     // A test start skips the first-run guidance.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/PlayerAircraft.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Static.h"
@@ -15,7 +16,7 @@ class Slider;
 
 // Keeps the aircraft chosen in the hangar, drops the others and dresses the
 // chosen one with its paint and stats.
-class TruckSwitchManager : public engine::Behaviour {
+class TruckSwitchManager : public engine::Behaviour, public PlayerAircraft {
 public:
     // One aircraft of the level scene.
     struct properties {
@@ -42,6 +43,7 @@ public:
 
     void switchManager(int carNumber);
     void activatetruck();
+    engine::GameObject* flownAircraft() override { return currentTruck.get(); }
 
     void awake() override;
     void start() override;

@@ -3,6 +3,8 @@
 #include "app/bot/BotControls.h"
 #include "app/bot/LevelControls.h"
 #include "game/StoredKeys.h"
+#include "platform/combat/WeaponController.h"
+#include "platform/combat/WeaponLauncher.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -70,7 +72,26 @@ void BotPilot::fly() {
         return;
     }
     cashBeforeCompletion_ = storedCash();
+    if (heldByTheFireHint()) return;
     steer();
+}
+
+// A new player's first lock hangs the aircraft in the air and the hand points at the fire control.
+bool BotPilot::heldByTheFireHint() {
+    if (!shown(LevelControls::fireHand)) return false;
+    const auto* aircraft = engine::findObjectOfType<engine::AeroplaneController>();
+    const auto* weapons = aircraft ? aircraft->getComponent<engine::WeaponController>() : nullptr;
+    const engine::GameObject* target =
+        weapons && weapons->launcherCount() > 0 ? weapons->weaponLists.front()->target() : nullptr;
+    if (!target) return false;
+    if (objectiveName_ != target->name) say("held by the fire hint: shooting " + target->name);
+    objectiveName_ = target->name;
+    shootForTheHint(aircraft->gameObject(), *target);
+    return true;
+}
+
+void BotPilot::shootForTheHint(const engine::GameObject& aircraft, const engine::GameObject& target) {
+    gunner_.engage(aircraft, target);
 }
 
 void BotPilot::steer() {

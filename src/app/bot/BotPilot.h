@@ -12,6 +12,7 @@
 namespace engine {
 class AeroplaneController;
 class FlightAutopilot;
+class GameObject;
 } // namespace engine
 
 namespace app {
@@ -45,6 +46,8 @@ protected:
     // How the aircraft is flown; the rest (briefing, claim, the screens) is the same for every pilot.
     virtual void takeOff();
     virtual void steer();
+    // While the fire hint holds the aircraft, nose on the target its gun locked.
+    virtual void shootForTheHint(const engine::GameObject& aircraft, const engine::GameObject& target);
     void nowAirborne();
     void say(std::string_view line) const;
 
@@ -56,6 +59,7 @@ private:
     void claim();
     bool completeScreenShown();
     bool lossScreenShown();
+    bool heldByTheFireHint();
     void steerTowards(engine::FlightAutopilot& autopilot, const Objective& objective);
     // The autopilot on the aircraft being flown; null until the aircraft stands on its spawn point.
     engine::FlightAutopilot* autopilot();

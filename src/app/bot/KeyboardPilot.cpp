@@ -98,6 +98,11 @@ void KeyboardPilot::steer() {
     headFor(*seen);
 }
 
+// The hint has turned the nose onto the target: only the trigger is left.
+void KeyboardPilot::shootForTheHint(const engine::GameObject&, const engine::GameObject&) {
+    if (lookAgain()) hold({KeyCode::Space});
+}
+
 // Bank towards the marker's side, the further off it is the steeper; nose up while the
 // marker stands above the view's centre or the ground is close, down while it is well below.
 void KeyboardPilot::headFor(const Reading& seen) {

@@ -23,6 +23,7 @@ public:
 protected:
     void takeOff() override;
     void steer() override;
+    void shootForTheHint(const engine::GameObject& aircraft, const engine::GameObject& target) override;
 
 private:
     struct Reading {

@@ -14,6 +14,8 @@ inline constexpr std::string_view completeButtons = "Canvas/CompleteMenu/Buttons
 inline constexpr std::string_view failedMenu = "Canvas/FailedMenu";
 inline constexpr std::string_view revivePanel = "Canvas/RevivePanel";
 inline constexpr std::string_view timesUp = "Canvas/TimesUp";
+// The first flight's hand over the fire control: the aircraft hangs still until its target is shot.
+inline constexpr std::string_view fireHand = "Canvas/PlaneControls/FireButton/Hand5";
 // The rating prompt the first unlocked level brings up, and its way out.
 inline constexpr std::string_view ratingPrompt = "AdManager/RateUsPanel";
 inline constexpr std::string_view ratingLater = "AdManager/RateUsPanel/LaterButton";

@@ -1,6 +1,7 @@
 #include "content/level/LevelPilot.h"
 
 #include "actors/DamageManager.h"
+#include "actors/FireHint.h"
 #include "actors/FlightOnHit.h"
 #include "actors/FlightView.h"
 #include "actors/Indicator.h"
@@ -13,6 +14,8 @@
 #include "content/art/Pictures.h"
 #include "content/level/LevelWeapons.h"
 #include "content/level/LevelWrecks.h"
+#include "platform/combat/WeaponController.h"
+#include "platform/combat/WeaponLauncher.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -67,7 +70,9 @@ void equip(GameObject& aircraft, const Cockpit& cockpit) {
     LevelWeapons::Loadout loadout;
     loadout.targetTags = {"Enemy", "Target"};
     loadout.fireButtonIcon = cockpit.fireIcon;
-    LevelWeapons::arm(aircraft, loadout);
+    WeaponController& weapons = LevelWeapons::arm(aircraft, loadout);
+    // On the gun, the weapon a new player fires first.
+    weapons.weaponLists.front()->gameObject().addComponent<FireHint>();
     aircraft.addComponent<PlayerController>().View = cockpit.view;
     aircraft.addComponent<Plane_Player>();
     hud(aircraft, cockpitCamera(aircraft));

@@ -149,7 +149,8 @@ float mapRange(const LevelDesign& level) {
     return std::clamp(longest * 0.8f, closest, widest);
 }
 
-void levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject& planeControls) {
+// The first level's prop group, where the guidance puts its balloon.
+GameObject& levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject& planeControls) {
     auto& managers = GameObject::create("LevelManagers");
     managers.addComponent<GameManager>();
     LevelPilot::Cockpit cockpit;
@@ -174,6 +175,7 @@ void levelSetup(const LevelMenus::Screens& screens, GameObject& rig, GameObject&
     placement.playerPositions = layout.spawnPoints;
     placement.levelItems = layout.groups;
     placement.blockOut = screens.blockOut;
+    return *layout.groups.front();
 }
 
 // Past its lift value the throttle's hint goes; a wrong gate's hint goes by itself.
@@ -200,9 +202,9 @@ void buildLevelScene() {
     starEffects(manager);
     countdown(screens, empire);
     flightHud(checkSound());
-    levelSetup(screens, rig, *manager.planeControls);
+    GameObject& firstLevel = levelSetup(screens, rig, *manager.planeControls);
     controlHints(screens);
-    LevelGuidance::build(screens);
+    LevelGuidance::build(manager, screens, rig, firstLevel);
 }
 
 } // namespace content

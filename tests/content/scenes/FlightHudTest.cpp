@@ -1,8 +1,10 @@
 #include "LevelSceneFixture.h"
 
+#include "game/StoredKeys.h"
 #include "mission/FlightHud.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screen.h"
 
 using namespace engine;
@@ -13,6 +15,8 @@ class FlightHudTest : public LevelSceneFixture {
 protected:
     void SetUp() override {
         Screen::setSize(1280, 720);
+        // A player past the guidance: the rings are flown without the fire hint's hold at the balloon.
+        PlayerPrefs::setInt(StoredKeys::tutorial, 1);
         play(0);
         engine.runGameSeconds(3.f);
         press("Canvas/ObjectiveMenu/OkButton");

@@ -5,6 +5,7 @@
 #include "content/AircraftCatalogue.h"
 #include "content/BuildSettings.h"
 #include "content/LevelDesigns.h"
+#include "game/StoredKeys.h"
 #include "mission/GameManager.h"
 #include "mission/HOW_MANY_OBJECT_HERE.h"
 #include "mission/PlayerPositionManager.h"
@@ -108,6 +109,9 @@ TEST_F(LevelSceneTest, TheSelectedAircraftFliesWithItsPaintAndStatsAndTheCameraF
         if (other.name != design.name) {
             EXPECT_EQ(GameObject::find(other.name), nullptr) << other.name;
         }
+    // A first flight opens on the demo camera, which hands over to the chase camera with the briefing.
+    engine.runGameSeconds(3.f);
+    press("Canvas/ObjectiveMenu/OkButton");
     EXPECT_EQ(object("mCamera").getComponent<FlightView>()->Target.get(), aircraft());
     EXPECT_EQ(aircraft()->transform().getChild(0).name(), "ActionCamera");
 }
@@ -248,6 +252,8 @@ TEST_F(LevelSceneTest, AScriptedFlightThroughTheFirstLevelsCheckpointsCompletesI
     TruckSwitchManager::POWER = starter.power;
     TruckSwitchManager::SPEED = starter.speed;
     TruckSwitchManager::DAMAGE = starter.damage;
+    // Past the guidance: this flight is about the rings, not the fire hint's hold at the balloon.
+    PlayerPrefs::setInt(StoredKeys::tutorial, 1);
     play(0);
     engine.runGameSeconds(3.f);
     press("Canvas/ObjectiveMenu/OkButton");

@@ -1,0 +1,5 @@
+#include "actors/DestroyOnDeath.h"
+
+#include "platform/core/GameObject.h"
+
+void DestroyOnDeath::OnDead(engine::GameObject*) { engine::destroy(gameObject()); }

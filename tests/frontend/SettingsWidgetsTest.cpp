@@ -1,5 +1,6 @@
 #include "SceneFlowFixture.h"
 
+#include "frontend/GameModeCotroller.h"
 #include "frontend/MusicManager.h"
 #include "frontend/QUALITYTAKER.h"
 #include "frontend/SettingController.h"
@@ -10,6 +11,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
+
+#include <utility>
 
 using namespace engine;
 
@@ -131,6 +134,17 @@ TEST_F(SettingsWidgets, MusicObjectLivesThroughTheMenuScenesAndGoesAboveIndexFiv
     engine().runFrames(3);
     EXPECT_FALSE(MusicManager::instance);
     EXPECT_TRUE(findObjectsOfType<MusicManager>().empty());
+}
+
+// Placed on no screen: nothing reads "GameMode"; the buttons still store it as specified.
+TEST_F(SettingsWidgets, TheAloneAndTeamButtonsStoreTheGameMode) {
+    start(2);
+    auto& mode = GameObject::create("GameMode").addComponent<GameModeCotroller>();
+    for (const auto& [press, stored] : {std::pair{&GameModeCotroller::TeamGameMode, 1},
+                                        std::pair{&GameModeCotroller::AloneGameMode, 0}}) {
+        (mode.*press)();
+        EXPECT_EQ(PlayerPrefs::getInt("GameMode", -1), stored);
+    }
 }
 
 } // namespace

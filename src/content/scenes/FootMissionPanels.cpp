@@ -15,7 +15,9 @@
 #include "progression/LevelController.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -37,8 +39,9 @@ GameObject& menuPanel(GameObject& canvas, const std::string& name) {
 void buildModeButton(GameObject& panel, const std::string& name, const std::string& title, const std::string& line,
                      float x, std::function<void()> choose) {
     Button& button = UiKit::button(panel, name, title, {x, 40.f}, std::move(choose), {440.f, 220.f});
-    button.transform().getChild(0).gameObject().getComponent<RectTransform>()->anchoredPosition = {0.f, 30.f};
-    button.transform().getChild(0).gameObject().getComponent<Text>()->fontSize = 40;
+    auto& caption = *button.transform().getChild(0).gameObject().getComponent<Text>();
+    caption.fontSize = 40;
+    caption.getComponent<RectTransform>()->anchoredPosition = {0.f, 30.f};
     UiKit::label(button.gameObject(), "Line", line, {0.f, -50.f}, {400.f, 70.f}, 22).raycastTarget = false;
 }
 
@@ -111,8 +114,8 @@ void buildLevelPage(GameObject& content, int level, LevelController& select) {
     auto& page = GameObject::create("Level" + std::to_string(level), &content.transform());
     page.addComponent<RectTransform>();
     const Vector2 size{300.f, 240.f};
-    Button& button = UiKit::button(page, "Button", std::to_string(level), {}, listener(select, &LevelController::LevelIndex, level),
-                                   size);
+    Button& button = UiKit::button(page, "Button", std::to_string(level), {},
+                                   listener(select, &LevelController::LevelIndex, level), size);
     auto& number = *button.transform().getChild(0).gameObject().getComponent<Text>();
     number.fontSize = 80;
     number.getComponent<RectTransform>()->anchoredPosition = {0.f, 30.f};

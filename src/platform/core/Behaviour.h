@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/BehaviourHook.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodKey.h"
 #include "platform/core/Sequence.h"
 #include "platform/core/Time.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -22,11 +25,14 @@ using SequenceId = uint64_t;
 // frame; inactive objects and disabled behaviours get no frame hooks.
 class Behaviour : public Component {
 public:
+    Behaviour() { hookSlots_.fill(noSlot); }
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Whether this behaviour's type has its own hook (the engine skips the empty defaults).
+    bool overrides(BehaviourHook hook) const { return (overriddenHooks_ & bitOf(hook)) != 0; }
 
     // Named calls on the game clock. They outlive disabling, not destruction.
     template <class T> void invoke(void (T::*method)(), float delay) {
@@ -69,6 +75,11 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class HookList;
+
+    static constexpr size_t noSlot = size_t(-1);
+    // The hooks T overrides: the engine's passes and contact callbacks visit only those.
+    template <class T> static constexpr HookSet overriddenHooks();
 
     template <class T> std::function<void()> boundCall(void (T::*method)()) {
         static_assert(std::is_base_of_v<Behaviour, T>);
@@ -84,7 +95,29 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;   // onEnable ran and onDisable has not
     bool constructing_ = false;     // hooks wait until the builder is done
-    size_t registryIndex_ = 0;
+    HookSet overriddenHooks_ = allHooks;  // narrowed to the type's own when added
+    std::array<size_t, frameHookCount> hookSlots_;  // place in each hook's list, or noSlot
 };
+
+// Naming a hook through T gives a pointer to Behaviour's member only while T keeps the
+// empty default; a hook T declares itself, even a private one, counts as its own.
+template <class MemberPointer> inline constexpr bool isBehaviourHook = false;
+template <class... Params> inline constexpr bool isBehaviourHook<void (Behaviour::*)(Params...)> = true;
+
+template <class T> constexpr HookSet Behaviour::overriddenHooks() {
+    HookSet hooks = 0;
+    auto own = [&hooks](bool inherited, BehaviourHook hook) {
+        if (!inherited) hooks |= bitOf(hook);
+    };
+    own(requires { requires isBehaviourHook<decltype(&T::fixedUpdate)>; }, BehaviourHook::FixedUpdate);
+    own(requires { requires isBehaviourHook<decltype(&T::update)>; }, BehaviourHook::Update);
+    own(requires { requires isBehaviourHook<decltype(&T::lateUpdate)>; }, BehaviourHook::LateUpdate);
+    own(requires { requires isBehaviourHook<decltype(&T::onGui)>; }, BehaviourHook::OnGui);
+    own(requires { requires isBehaviourHook<decltype(&T::onTriggerEnter)>; }, BehaviourHook::OnTriggerEnter);
+    own(requires { requires isBehaviourHook<decltype(&T::onTriggerStay)>; }, BehaviourHook::OnTriggerStay);
+    own(requires { requires isBehaviourHook<decltype(&T::onTriggerExit)>; }, BehaviourHook::OnTriggerExit);
+    own(requires { requires isBehaviourHook<decltype(&T::onCollisionEnter)>; }, BehaviourHook::OnCollisionEnter);
+    return hooks;
+}
 
 } // namespace engine

@@ -54,12 +54,13 @@ std::vector<Scene*> Engine::loadedScenes() const { return {activeScene_.get(), p
 
 // ---- the frame ----
 
-template <class Hook>
-void Engine::forEachLiveBehaviour(Hook hook) {
+template <class Call>
+void Engine::forEachLiveBehaviour(BehaviourHook hook, Call call) {
     // Index loop: hooks may add behaviours, which wait for their start.
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->enableNotified_ && b->started_) hook(*b);
+    const HookList& list = hookLists_[size_t(hook)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (b && b->enableNotified_ && b->started_) call(*b);
     }
 }
 
@@ -70,14 +71,14 @@ void Engine::tick(float realSeconds) {
     forEachSystem([](EngineSystem& s) { s.processInput(); });
     runFixedSteps();
     runStarts();
-    forEachLiveBehaviour([](Behaviour& b) { b.update(); });
+    forEachLiveBehaviour(BehaviourHook::Update, [](Behaviour& b) { b.update(); });
     runSequences(false);
     runInvokes();
     runDelayedDestroys();
-    forEachLiveBehaviour([](Behaviour& b) { b.lateUpdate(); });
+    forEachLiveBehaviour(BehaviourHook::LateUpdate, [](Behaviour& b) { b.lateUpdate(); });
     forEachSystem([](EngineSystem& s) { s.render(); });
     gui_->beginFrame();
-    forEachLiveBehaviour([this](Behaviour& b) { b.onGui(*gui_); });
+    forEachLiveBehaviour(BehaviourHook::OnGui, [this](Behaviour& b) { b.onGui(*gui_); });
     forEachSystem([](EngineSystem& s) { s.present(); });
     runSequences(true);
     processDestroys();
@@ -98,7 +99,7 @@ void Engine::runFixedSteps() {
     // The fixed clock catches up with the game clock in whole steps.
     while (Time::fixedTime() + Time::fixedDeltaTime() <= Time::timeAsDouble() + 1e-6) {
         Time::beginFixedStep();
-        forEachLiveBehaviour([](Behaviour& b) { b.fixedUpdate(); });
+        forEachLiveBehaviour(BehaviourHook::FixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
         forEachSystem([](EngineSystem& s) { s.fixedStep(Time::fixedDeltaTime()); });
         Time::endFixedStep();
     }
@@ -120,8 +121,8 @@ void Engine::runStarts() {
 // ---- behaviours and their hooks ----
 
 void Engine::registerBehaviour(Behaviour& behaviour) {
-    behaviour.registryIndex_ = behaviours_.size();
-    behaviours_.push_back(&behaviour);
+    for (size_t hook = 0; hook < frameHookCount; ++hook)
+        if (behaviour.overriddenHooks_ & bitOf(BehaviourHook(hook))) hookLists_[hook].add(behaviour);
     if (constructing()) {
         behaviour.constructing_ = true;
         constructionQueue_.emplace_back(behaviour);
@@ -129,23 +130,11 @@ void Engine::registerBehaviour(Behaviour& behaviour) {
 }
 
 void Engine::unregisterBehaviour(Behaviour& behaviour) {
-    size_t i = behaviour.registryIndex_;
-    if (i < behaviours_.size() && behaviours_[i] == &behaviour) {
-        behaviours_[i] = nullptr;
-        behavioursHaveGaps_ = true;
-    }
+    for (HookList& list : hookLists_) list.remove(behaviour);
 }
 
 void Engine::compactBehaviours() {
-    if (!behavioursHaveGaps_) return;
-    size_t out = 0;
-    for (Behaviour* b : behaviours_)
-        if (b) {
-            b->registryIndex_ = out;
-            behaviours_[out++] = b;
-        }
-    behaviours_.resize(out);
-    behavioursHaveGaps_ = false;
+    for (HookList& list : hookLists_) list.compact();
 }
 
 void Engine::wake(Behaviour& b) {

@@ -4,11 +4,14 @@
 #include "platform/core/BuildSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/BehaviourHook.h"
+#include "platform/core/HookList.h"
 #include "platform/core/MethodKey.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Sequence.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,7 +96,6 @@ public:
     bool hasInvokes(const Behaviour& owner, const MethodKey* key) const;
     uint64_t startSequence(Behaviour& owner, Sequence sequence);
     void stopSequences(const Behaviour& owner, const uint64_t* id);
-    size_t behaviourCount() const { return behaviours_.size(); }
 
 private:
     struct Invocation {
@@ -125,7 +127,7 @@ private:
     template <class Hook> void forEachSystem(Hook hook) {
         for (size_t i = 0; i < systemOrder_.size(); ++i) hook(*systemOrder_[i]);
     }
-    template <class Hook> void forEachLiveBehaviour(Hook hook);
+    template <class Call> void forEachLiveBehaviour(BehaviourHook hook, Call call);
 
     void runFixedSteps();
     void runStarts();
@@ -152,8 +154,8 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
 
-    std::vector<Behaviour*> behaviours_;
-    bool behavioursHaveGaps_ = false;
+    std::array<HookList, frameHookCount> hookLists_{HookList(BehaviourHook::FixedUpdate), HookList(BehaviourHook::Update),
+                                                    HookList(BehaviourHook::LateUpdate), HookList(BehaviourHook::OnGui)};
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Behaviour>> constructionQueue_;
     int constructionDepth_ = 0;

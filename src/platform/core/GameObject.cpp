@@ -33,6 +33,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     added.gameObject_ = this;
     components_.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) {
+        behaviourHooks_ |= behaviour->overriddenHooks_;
         Engine& engine = Engine::current();
         engine.registerBehaviour(*behaviour);
         engine.wake(*behaviour);
@@ -44,7 +45,11 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 void GameObject::removeComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [component](const auto& c) { return c.get() == component; });
-    if (it != components_.end()) components_.erase(it);
+    if (it == components_.end()) return;
+    components_.erase(it);
+    behaviourHooks_ = 0;
+    for (const auto& c : components_)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(c.get())) behaviourHooks_ |= behaviour->overriddenHooks_;
 }
 
 void GameObject::setActive(bool active) {

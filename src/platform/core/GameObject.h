@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/core/BehaviourHook.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,9 @@ public:
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* getComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Every hook that some behaviour on this object overrides: contact callbacks pass by
+    // objects where none listens.
+    HookSet behaviourHooks() const { return behaviourHooks_; }
 
     // Calls method on every component of this object that implements Receiver,
     // in component order. Inactive objects receive nothing.
@@ -70,6 +75,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    HookSet behaviourHooks_ = 0;
     size_t sceneIndex_ = 0;
 };
 
@@ -78,6 +84,7 @@ T& GameObject::addComponent(Args&&... args) {
     static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
+    if constexpr (std::is_base_of_v<Behaviour, T>) added.overriddenHooks_ = T::template overriddenHooks<T>();
     attach(std::move(component));
     return added;
 }

@@ -346,7 +346,8 @@ void BulletWorld::step(float seconds) {
     dynamics_.stepSimulation(seconds, 0);
     syncOut();
     collectContacts();
-    contacts_.dispatch();
+    contacts_.dispatch(
+        [this](uint32_t manifold, const Collider& a, const Collider& b) { return touchAt(manifold, a, b); });
 }
 
 void BulletWorld::syncIn(float seconds) {
@@ -382,8 +383,10 @@ void BulletWorld::syncBodyIn(RigidbodyProxy& proxy, float seconds) {
         proxy.syncedRotation = rotation;
     }
     if (!rb.isKinematic() && body.isActive()) {
-        body.setLinearVelocity(body.getLinearVelocity() * (1.f / (1.f + rb.drag() * seconds)));
-        body.setAngularVelocity(body.getAngularVelocity() * (1.f / (1.f + rb.angularDrag() * seconds)));
+        // No drag scales by exactly 1: most bodies have no linear drag.
+        if (rb.drag() != 0.f) body.setLinearVelocity(body.getLinearVelocity() * (1.f / (1.f + rb.drag() * seconds)));
+        if (rb.angularDrag() != 0.f)
+            body.setAngularVelocity(body.getAngularVelocity() * (1.f / (1.f + rb.angularDrag() * seconds)));
     }
     proxy.preStepLinear = body.getLinearVelocity();
     proxy.preStepAngular = body.getAngularVelocity();
@@ -409,12 +412,15 @@ void BulletWorld::syncOut() {
         Transform& t = proxy->rigidbody.transform();
         if (t.parent()) {
             t.setPositionAndRotation(position, rotation);
+            proxy->syncedPosition = t.position();
+            proxy->syncedRotation = t.rotation();
         } else {
+            // A root's pose is its local one, as stored.
             t.setLocalPosition(position);
             t.setLocalRotation(rotation);
+            proxy->syncedPosition = t.localPosition();
+            proxy->syncedRotation = t.localRotation();
         }
-        proxy->syncedPosition = t.position();
-        proxy->syncedRotation = t.rotation();
     }
 }
 
@@ -458,10 +464,14 @@ void BulletWorld::collectContacts() {
             contacts_.addTrigger(*a, *b);
             continue;
         }
-        btVector3 point = (touch->getPositionWorldOnA() + touch->getPositionWorldOnB()) * 0.5f;
-        contacts_.addTouch(*a, *b, fromBullet(point), fromBullet(touch->m_normalWorldOnB),
-                           velocityAt(*b, point) - velocityAt(*a, point));
+        contacts_.addTouch(*a, *b, uint32_t(i));
     }
+}
+
+ContactTracker::TouchDetails BulletWorld::touchAt(uint32_t manifold, const Collider& a, const Collider& b) {
+    const btManifoldPoint& touch = *deepestTouch(*dispatcher_.getManifoldByIndexInternal(int(manifold)));
+    btVector3 point = (touch.getPositionWorldOnA() + touch.getPositionWorldOnB()) * 0.5f;
+    return {fromBullet(point), fromBullet(touch.m_normalWorldOnB), velocityAt(b, point) - velocityAt(a, point)};
 }
 
 Collider* BulletWorld::colliderOf(const btCollisionObject& object, int childIndex) {

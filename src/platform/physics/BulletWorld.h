@@ -72,6 +72,8 @@ private:
     void syncStaticIn(ColliderProxy& proxy);
     void syncOut();
     void collectContacts();
+    // How a touch collected from the manifold of that index meets, while the manifold is unchanged.
+    ContactTracker::TouchDetails touchAt(uint32_t manifold, const Collider& a, const Collider& b);
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};

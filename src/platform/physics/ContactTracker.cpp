@@ -16,16 +16,22 @@ namespace {
 
 bool takesPart(const Collider& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
 
-void addBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
+void addBehaviours(const GameObject& object, BehaviourHook hook, std::vector<Behaviour*>& out) {
+    if (!(object.behaviourHooks() & bitOf(hook))) return;
     for (const auto& c : object.components())
-        if (Behaviour* b = ComponentKind::asBehaviour(*c); b && !c->destroyPending()) out.push_back(b);
+        if (Behaviour* b = ComponentKind::asBehaviour(*c); b && b->overrides(hook) && !c->destroyPending())
+            out.push_back(b);
 }
 
-// The behaviours of the collider's object and of its rigidbody's object.
-void addReceivers(const Collider& c, std::vector<Behaviour*>& out) {
-    addBehaviours(c.gameObject(), out);
-    if (Rigidbody* body = c.attachedRigidbody(); body && &body->gameObject() != &c.gameObject())
-        addBehaviours(body->gameObject(), out);
+// The behaviours of the collider's object and of its rigidbody's object that have the hook.
+void addReceivers(const Collider& c, BehaviourHook hook, std::vector<Behaviour*>& out) {
+    const GameObject& object = c.gameObject();
+    addBehaviours(object, hook, out);
+    // A body on another object is a placed collider's or one up the parents: spare the walk
+    // up for an unplaced collider with no parent.
+    if (!c.proxy().body && !object.transform().parent()) return;
+    if (Rigidbody* body = c.attachedRigidbody(); body && &body->gameObject() != &object)
+        addBehaviours(body->gameObject(), hook, out);
 }
 
 Collision collisionWith(Collider& other, Vector3 point, Vector3 normal, Vector3 relativeVelocity) {
@@ -34,28 +40,23 @@ Collision collisionWith(Collider& other, Vector3 point, Vector3 normal, Vector3 
 
 } // namespace
 
-ContactTracker::Pair ContactTracker::makePair(Collider& a, Collider& b) {
+ContactTracker::Pair ContactTracker::makePair(Collider& a, Collider& b, uint32_t source) {
     uint64_t lo = std::min(a.proxy().id, b.proxy().id);
     uint64_t hi = std::max(a.proxy().id, b.proxy().id);
-    return {(hi << 32) | lo, &a, &b, {}, {}, {}};
+    return {(hi << 32) | lo, &a, &b, source};
 }
 
-ContactTracker::Event ContactTracker::eventFor(Kind kind, const Pair& pair) {
-    return {kind, pair.a, pair.b, pair.point, pair.normal, pair.relativeVelocity};
+ContactTracker::Event ContactTracker::eventFor(Kind kind, const Pair& pair, TouchDetails touch) {
+    return {kind, pair.a, pair.b, pair.a->proxy().id, pair.b->proxy().id, touch};
 }
 
-void ContactTracker::addTrigger(Collider& a, Collider& b) { triggers_.push_back(makePair(a, b)); }
+void ContactTracker::addTrigger(Collider& a, Collider& b) { triggers_.push_back(makePair(a, b, 0)); }
 
-void ContactTracker::addTouch(Collider& a, Collider& b, Vector3 point, Vector3 normal, Vector3 relativeVelocity) {
-    Pair pair = makePair(a, b);
-    pair.point = point;
-    pair.normal = normal;
-    pair.relativeVelocity = relativeVelocity;
-    touches_.push_back(pair);
-}
+void ContactTracker::addTouch(Collider& a, Collider& b, uint32_t source) { touches_.push_back(makePair(a, b, source)); }
 
 void ContactTracker::sortUnique(std::vector<Pair>& pairs) {
-    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    std::sort(pairs.begin(), pairs.end(),
+              [](const Pair& x, const Pair& y) { return x.key < y.key || (x.key == y.key && x.source < y.source); });
     pairs.erase(std::unique(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                 pairs.end());
 }
@@ -78,20 +79,20 @@ void ContactTracker::diffTriggers() {
     }
 }
 
-void ContactTracker::diffTouches() {
+void ContactTracker::diffTouches(const TouchReader& readTouch) {
     auto before = previousTouches_.begin();
     for (const Pair& pair : touches_) {
         while (before != previousTouches_.end() && before->key < pair.key) ++before;
         if (before == previousTouches_.end() || before->key != pair.key)
-            events_.push_back(eventFor(Kind::CollisionEnter, pair));
+            events_.push_back(eventFor(Kind::CollisionEnter, pair, readTouch(pair.source, *pair.a, *pair.b)));
     }
 }
 
-void ContactTracker::dispatch() {
+void ContactTracker::dispatch(const TouchReader& readTouch) {
     sortUnique(triggers_);
     sortUnique(touches_);
     diffTriggers();
-    diffTouches();
+    diffTouches(readTouch);
     previousTriggers_.swap(triggers_);
     previousTouches_.swap(touches_);
     triggers_.clear();
@@ -99,48 +100,62 @@ void ContactTracker::dispatch() {
     // Sent from a local list: a callback may step the world again.
     std::vector<Event> events;
     events.swap(events_);
-    for (const Event& event : events) send(event);
+    sendAll(events);
     events.clear();
     events_.swap(events);
 }
 
+void ContactTracker::sendAll(const std::vector<Event>& events) {
+    ++sendDepth_;
+    for (const Event& event : events) send(event);
+    if (--sendDepth_ == 0) retiredWhileSending_.clear();
+}
+
+bool ContactTracker::gone(const Event& event) const {
+    auto retired = [this](uint32_t id) {
+        return std::find(retiredWhileSending_.begin(), retiredWhileSending_.end(), id) != retiredWhileSending_.end();
+    };
+    return retired(event.idA) || retired(event.idB);
+}
+
 template <class Call>
-void ContactTracker::notify(const Collider& side, Call call) {
+void ContactTracker::notify(const Event& event, const Collider& side, BehaviourHook hook, Call call) {
     // Gathered before any runs, on top of what outer sends gathered; read by index as a
-    // callback's own sends may grow the list.
+    // callback's own sends may grow the list. A callback that unloads the scene ends it.
     size_t first = receivers_.size();
-    addReceivers(side, receivers_);
+    if (!gone(event)) addReceivers(side, hook, receivers_);
     size_t end = receivers_.size();
-    for (size_t i = first; i < end; ++i)
+    for (size_t i = first; i < end && !gone(event); ++i)
         if (receivers_[i]->isActiveAndEnabled()) call(*receivers_[i]);
     receivers_.resize(first);
 }
 
 void ContactTracker::send(const Event& event) {
-    Collider* a = event.a.get();
-    Collider* b = event.b.get();
-    if (!a || !b) return;
+    if (gone(event)) return;
+    Collider* a = event.a;
+    Collider* b = event.b;
     // Enter and stay need both sides still taking part; a callback may have switched one off.
     if (event.kind != Kind::TriggerExit && (!takesPart(*a) || !takesPart(*b))) return;
     switch (event.kind) {
     case Kind::TriggerEnter:
-        notify(*a, [b](Behaviour& r) { r.onTriggerEnter(*b); });
-        notify(*b, [a](Behaviour& r) { r.onTriggerEnter(*a); });
+        notify(event, *a, BehaviourHook::OnTriggerEnter, [b](Behaviour& r) { r.onTriggerEnter(*b); });
+        notify(event, *b, BehaviourHook::OnTriggerEnter, [a](Behaviour& r) { r.onTriggerEnter(*a); });
         break;
     case Kind::TriggerStay:
-        notify(*a, [b](Behaviour& r) { r.onTriggerStay(*b); });
-        notify(*b, [a](Behaviour& r) { r.onTriggerStay(*a); });
+        notify(event, *a, BehaviourHook::OnTriggerStay, [b](Behaviour& r) { r.onTriggerStay(*b); });
+        notify(event, *b, BehaviourHook::OnTriggerStay, [a](Behaviour& r) { r.onTriggerStay(*a); });
         break;
     case Kind::TriggerExit:
-        notify(*a, [b](Behaviour& r) { r.onTriggerExit(*b); });
-        notify(*b, [a](Behaviour& r) { r.onTriggerExit(*a); });
+        notify(event, *a, BehaviourHook::OnTriggerExit, [b](Behaviour& r) { r.onTriggerExit(*b); });
+        notify(event, *b, BehaviourHook::OnTriggerExit, [a](Behaviour& r) { r.onTriggerExit(*a); });
         break;
     case Kind::CollisionEnter: {
         // The stored normal and velocity are a's view; b sees them reversed.
-        Collision forA = collisionWith(*b, event.point, event.normal, event.relativeVelocity);
-        Collision forB = collisionWith(*a, event.point, -event.normal, -event.relativeVelocity);
-        notify(*a, [&forA](Behaviour& r) { r.onCollisionEnter(forA); });
-        notify(*b, [&forB](Behaviour& r) { r.onCollisionEnter(forB); });
+        const TouchDetails& touch = event.touch;
+        Collision forA = collisionWith(*b, touch.point, touch.normal, touch.relativeVelocity);
+        Collision forB = collisionWith(*a, touch.point, -touch.normal, -touch.relativeVelocity);
+        notify(event, *a, BehaviourHook::OnCollisionEnter, [&forA](Behaviour& r) { r.onCollisionEnter(forA); });
+        notify(event, *b, BehaviourHook::OnCollisionEnter, [&forB](Behaviour& r) { r.onCollisionEnter(forB); });
         break;
     }
     }
@@ -155,8 +170,9 @@ void ContactTracker::forget(Collider& collider, bool sendExits) {
     std::erase_if(previousTouches_, involves);
     std::erase_if(triggers_, involves);
     std::erase_if(touches_, involves);
-    if (sendExits)
-        for (const Event& event : exits) send(event);
+    // Its own exits go while it can still be read; events of a send under way skip it after.
+    if (sendExits) sendAll(exits);
+    if (sendDepth_ > 0) retiredWhileSending_.push_back(collider.proxy().id);
 }
 
 } // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/core/Ref.h"
+#include "platform/core/BehaviourHook.h"
 #include "platform/core/math/Vector3.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -15,11 +16,22 @@ class Collider;
 // callbacks, sent to the behaviours of both sides.
 class ContactTracker {
 public:
+    // Where two touching colliders meet: normal points from b towards a; relativeVelocity
+    // is b's velocity minus a's.
+    struct TouchDetails {
+        Vector3 point;
+        Vector3 normal;
+        Vector3 relativeVelocity;
+    };
+    // Reads a touch's details from what the step left behind, by the source given to addTouch.
+    using TouchReader = std::function<TouchDetails(uint32_t source, const Collider& a, const Collider& b)>;
+
     void addTrigger(Collider& a, Collider& b);
-    // normal points from b towards a; relativeVelocity is b's velocity minus a's.
-    void addTouch(Collider& a, Collider& b, Vector3 point, Vector3 normal, Vector3 relativeVelocity);
-    // Compares with the last step and sends the callbacks.
-    void dispatch();
+    // Of a pair touching through several sources, the lowest speaks for it.
+    void addTouch(Collider& a, Collider& b, uint32_t source);
+    // Compares with the last step and sends the callbacks. Only touches that begin have their
+    // details read, before any callback runs.
+    void dispatch(const TouchReader& readTouch);
     // The collider goes: its trigger partners hear an exit now, and nothing keeps a pointer to it.
     void forget(Collider& collider, bool sendExits);
 
@@ -28,32 +40,36 @@ private:
         uint64_t key;
         Collider* a;
         Collider* b;
-        Vector3 point;
-        Vector3 normal;
-        Vector3 relativeVelocity;
+        uint32_t source;
     };
     enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+    // Plain pointers, with the ids that tell whether a callback has since retired either side.
     struct Event {
         Kind kind;
-        Ref<Collider> a;
-        Ref<Collider> b;
-        Vector3 point;
-        Vector3 normal;
-        Vector3 relativeVelocity;
+        Collider* a;
+        Collider* b;
+        uint32_t idA;
+        uint32_t idB;
+        TouchDetails touch;
     };
 
-    static Pair makePair(Collider& a, Collider& b);
-    static Event eventFor(Kind kind, const Pair& pair);
+    static Pair makePair(Collider& a, Collider& b, uint32_t source);
+    static Event eventFor(Kind kind, const Pair& pair, TouchDetails touch = {});
     static void sortUnique(std::vector<Pair>& pairs);
     void diffTriggers();
-    void diffTouches();
-    template <class Call> void notify(const Collider& side, Call call);
+    void diffTouches(const TouchReader& readTouch);
+    template <class Call> void notify(const Event& event, const Collider& side, BehaviourHook hook, Call call);
+    void sendAll(const std::vector<Event>& events);
     void send(const Event& event);
+    // Either side retired by a callback since the outermost send began.
+    bool gone(const Event& event) const;
 
     std::vector<Pair> triggers_, previousTriggers_;
     std::vector<Pair> touches_, previousTouches_;
     std::vector<Event> events_;   // kept between steps so its room is reused
     std::vector<Behaviour*> receivers_;
+    int sendDepth_ = 0;                     // sends under way, nested when a callback steps again
+    std::vector<uint32_t> retiredWhileSending_;  // colliders gone since the outermost send began
 };
 
 } // namespace engine

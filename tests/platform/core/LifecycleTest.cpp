@@ -163,6 +163,71 @@ TEST_F(Lifecycle, DestroyingAParentTakesItsChildrenAndComponentsAlone) {
     EXPECT_FALSE(child);
 }
 
+// Overrides declared privately, or inherited from a base between the type and Behaviour,
+// are still the type's own hooks.
+class PrivateHooks : public Behaviour {
+    void fixedUpdate() override { journal.push_back("private.fixedUpdate"); }
+    void update() override { journal.push_back("private.update"); }
+    void lateUpdate() override { journal.push_back("private.lateUpdate"); }
+    void onGui(Gui&) override { journal.push_back("private.onGui"); }
+};
+struct InheritedHooks : PrivateHooks {};
+struct LateOnly : Behaviour {
+    void lateUpdate() override { journal.push_back("late.lateUpdate"); }
+};
+
+TEST_F(Lifecycle, FrameHooksReachOverridesHoweverDeclared) {
+    GameObject::create("a").addComponent<PrivateHooks>();
+    GameObject::create("b").addComponent<InheritedHooks>();
+    Time::setFixedDeltaTime(1.f / 60.f);
+    engine.tick(1.f / 60.f);
+    journal.clear();
+    engine.tick(1.f / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"private.fixedUpdate", "private.fixedUpdate", "private.update",
+                                                 "private.update", "private.lateUpdate", "private.lateUpdate",
+                                                 "private.onGui", "private.onGui"}));
+}
+
+TEST_F(Lifecycle, EachHookKeepsCreationOrderThroughDestructions) {
+    std::vector<GameObject*> objects;
+    for (std::string label : {"a", "b", "c", "d"}) {
+        objects.push_back(&GameObject::create(label));
+        objects.back()->addComponent<Recorder>().label = label;
+        if (label == "a") GameObject::create("late").addComponent<LateOnly>();
+    }
+    Time::setFixedDeltaTime(1.f / 60.f);
+    engine.tick(1.f / 60.f);
+    // One at a time, so the second goes after the first gap was closed.
+    destroy(objects[1]);
+    engine.tick(1.f / 60.f);
+    destroy(objects[2]);
+    engine.tick(1.f / 60.f);
+    journal.clear();
+    engine.tick(1.f / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.fixedUpdate", "d.fixedUpdate", "a.update", "d.update",
+                                                 "a.lateUpdate", "late.lateUpdate", "d.lateUpdate"}));
+}
+
+TEST_F(Lifecycle, BehaviourAddedDuringUpdateWakesAtOnceAndUpdatesFromTheNextFrame) {
+    struct Spawner : Behaviour {
+        bool spawned = false;
+        void update() override {
+            if (spawned) return;
+            spawned = true;
+            GameObject::create("spawned").addComponent<Recorder>();
+        }
+    };
+    GameObject::create("spawner").addComponent<Spawner>();
+    engine.tick(1.f / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable"}));
+    journal.clear();
+    engine.tick(1.f / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.start", "r.update", "r.lateUpdate"}));
+    journal.clear();
+    engine.tick(1.f / 60.f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.fixedUpdate", "r.update", "r.lateUpdate"}));
+}
+
 struct Hit {
     virtual ~Hit() = default;
     virtual void ApplyDamage(float amount) = 0;

@@ -120,4 +120,27 @@ TEST_F(Triggers, DestroyingFromInsideCallbacksIsSafe) {
     EXPECT_EQ(count("zone.exit:survivorShape"), 1);
 }
 
+// Opens an empty scene from inside a callback: everything in the old one goes at once.
+struct SceneCloser : Behaviour {
+    int* calls = nullptr;
+    void onTriggerEnter(Collider&) override {
+        ++*calls;
+        Engine::current().openEmptyScene();
+    }
+};
+
+TEST_F(Triggers, NoCallbackReachesASceneThatACallbackUnloaded) {
+    int calls = 0;
+    for (float x : {0.f, 3.f}) {
+        auto& zoneObject = GameObject::create("zone");
+        zoneObject.transform().setPosition({x, 0.f, 0.f});
+        zoneObject.addComponent<BoxCollider>().setTrigger(true);
+        // Two on the zone, so the second would be called after the first has gone.
+        for (int i = 0; i < 2; ++i) zoneObject.addComponent<SceneCloser>().calls = &calls;
+        probe({x, 0.f, 0.f}).gameObject().addComponent<SceneCloser>().calls = &calls;
+    }
+    steps(2);
+    EXPECT_EQ(calls, 1);
+}
+
 } // namespace

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -45,14 +46,24 @@ double percentile(std::vector<double> values, double share) {
     return values[index];
 }
 
-// Times each window frame (the engine's frame and the GPU's work, not the swap).
+// Processor time of every thread of the process, the software renderer's included.
+double processMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// Times each window frame (the engine's frame and the GPU's work, not the swap). On a
+// shared machine the processor time per frame tells the work apart from the wait for a core.
 void timeFrames(benchmark::State& state, DesktopWindow& window, Engine& engine) {
-    std::vector<double> milliseconds;
+    std::vector<double> milliseconds, processor;
     for (auto _ : state) {
         auto start = Clock::now();
+        const double startProcessor = processMilliseconds();
         window.playFrame(engine);
         glFinish();
         auto end = Clock::now();
+        processor.push_back(processMilliseconds() - startProcessor);
         window.show();
         double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
@@ -60,6 +71,7 @@ void timeFrames(benchmark::State& state, DesktopWindow& window, Engine& engine) 
     }
     state.counters["median_ms"] = percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    state.counters["cpu_median_ms"] = percentile(processor, 0.5);
 }
 
 // A grid of boxes, spheres and cylinders in a few dozen materials, a sun, a

@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -108,7 +109,25 @@ void airfield(Transform& world, const std::string& name, const WorldLayout::Runw
     scenery("Tower", field.transform(), BuildingMesh::tower(), walls, towerAt);
 }
 
-// Trees scattered over the farmland, clear of the runways, in a few merged groves.
+// A grove drawn as square patches of its trees: a camera or the sun's shadow draws only
+// the patches near what it sees, not the whole grove.
+void grovePatches(Transform& world, const std::string& name, Vector3 centre, const std::vector<Vector3>& feet,
+                  const std::vector<float>& heights) {
+    constexpr float patchSide = 300.f;
+    std::map<std::pair<int, int>, std::pair<std::vector<Vector3>, std::vector<float>>> patches;
+    for (size_t i = 0; i < feet.size(); ++i) {
+        auto& patch = patches[{int(std::floor((feet[i].x - centre.x) / patchSide)),
+                               int(std::floor((feet[i].z - centre.z) / patchSide))}];
+        patch.first.push_back(feet[i]);
+        patch.second.push_back(heights[i]);
+    }
+    auto look = material("trees");
+    int index = 0;
+    for (auto& [cell, patch] : patches)
+        scenery(name + "Patch" + std::to_string(++index), world, TreeMesh::grove(patch.first, patch.second), look, {});
+}
+
+// Trees scattered over the farmland, clear of the runways, in a few groves.
 void trees(Transform& world) {
     // Its own generator: the same forest every load, whatever the game's Random does.
     std::mt19937 generator(2024);
@@ -126,7 +145,7 @@ void trees(Transform& world) {
             feet.push_back({x, ground, z});
             heights.push_back(range(7.f, 15.f));
         }
-        scenery("Grove" + std::to_string(g + 1), world, TreeMesh::grove(feet, heights), material("trees"), {});
+        grovePatches(world, "Grove" + std::to_string(g + 1), {centreX, 0.f, centreZ}, feet, heights);
     }
 }
 

@@ -70,18 +70,21 @@ void GlMeshPass::drawAll(Pass& pass, const std::vector<Visible>& visible) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    for (const Visible& item : visible) drawItem(programFor(pass, *item.item->material), item);
+    for (const Visible& item : visible) drawItem(programFor(pass, *item.item), item);
     glFrontFace(GL_CW);
     glBindSampler(0, 0);
     glBindVertexArray(0);
 }
 
-// The program with just the features this material needs, given the camera's uniforms once.
-GlShader& GlMeshPass::programFor(Pass& pass, const Material& material) {
+// The program with just the features this draw needs, given the camera's uniforms once.
+GlShader& GlMeshPass::programFor(Pass& pass, const DrawItem& item) {
+    const Material& material = *item.material;
     // Unlit draws ignore every light, so they all share one program per texturing.
     const bool lit = !material.unlit;
-    const GlMeshShaders::Features features{material.mainTexture != nullptr, material.unlit,
-                                           lit && pass.shadows != nullptr, lit && pass.lighting.pointCount > 0};
+    // Outside the shadowed square every pixel is in full sun: no shadow lookups there.
+    const bool shadowed = pass.shadows != nullptr && pass.shadows->square().reaches(item);
+    const GlMeshShaders::Features features{material.mainTexture != nullptr, material.unlit, lit && shadowed,
+                                           lit && pass.lighting.pointCount > 0};
     GlShader& shader = shaders_.get(features);
     if (pass.current != &shader) {
         shader.use();

@@ -12,7 +12,6 @@ class GlMeshCache;
 class GlShadowPass;
 class GlTextureCache;
 struct GlSceneLighting;
-struct Material;
 
 // Draws one camera's meshes: the opaque ones from near to far, then (after
 // whatever goes behind them, such as the sky) the transparent ones from far to
@@ -49,7 +48,7 @@ private:
     };
 
     void drawAll(Pass& pass, const std::vector<Visible>& visible);
-    GlShader& programFor(Pass& pass, const Material& material);
+    GlShader& programFor(Pass& pass, const DrawItem& item);
     static void applyLighting(GlShader& shader, const CameraView& camera, const GlSceneLighting& lighting);
     static void applyShadows(GlShader& shader, const GlShadowPass& shadows);
     std::vector<Visible> visibleItems(const CameraView& camera, float drawDistance, bool transparent);

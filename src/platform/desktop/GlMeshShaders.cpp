@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-const char* vertexSource = R"(#version 330 core
+const char* vertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -20,12 +20,22 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+out vec3 vShadow;
+#endif
 void main() {
     vec4 world = uWorld * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uUvTransform.zw + uUvTransform.xy;
     vColor = aColor;
+#ifdef SHADOWS
+    // The sun's projection is flat, so its coordinates interpolate exactly and each
+    // vertex works them out once for its pixels. Looking up a little off the surface
+    // keeps faces from shadowing themselves.
+    vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0)).xyz;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -46,16 +56,14 @@ uniform vec3 uPointPositions[4];
 uniform vec3 uPointColors[4];
 uniform float uPointRanges[4];
 uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
 uniform float uShadowTexel;
 out vec4 fragColor;
 #ifdef SHADOWS
+in vec3 vShadow;
 // How much of the sun reaches this point: four filtered taps of the shadow
 // map, fading out towards the map's edges.
-float sunlight(vec3 n) {
-    // Looking up a little off the surface keeps faces from shadowing themselves.
-    vec4 p = uShadowMatrix * vec4(vWorld + n * 0.06, 1.0);
-    vec3 c = p.xyz / p.w;
+float sunlight() {
+    vec3 c = vShadow;
     if (c.z >= 1.0) return 1.0;
     // Most of a view lies beyond the shadowed square: no taps there.
     float edge = smoothstep(0.42, 0.5, max(abs(c.x - 0.5), abs(c.y - 0.5)));
@@ -68,7 +76,7 @@ float sunlight(vec3 n) {
     return mix(lit * 0.25, 1.0, edge);
 }
 #else
-float sunlight(vec3 n) { return 1.0; }
+float sunlight() { return 1.0; }
 #endif
 void main() {
 #ifdef TEXTURED
@@ -83,7 +91,7 @@ void main() {
     vec3 toEye = normalize(uEye - vWorld);
     vec3 toSun = -uSunDirection;
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    float sun = sunlight(n);
+    float sun = sunlight();
     light += uSunColor * max(dot(n, toSun), 0.0) * sun;
 #ifdef POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) {
@@ -99,21 +107,24 @@ void main() {
 }
 )";
 
-std::string fragmentSource(GlMeshShaders::Features features) {
+// The version line and a define per feature, heading both stages.
+std::string header(GlMeshShaders::Features features) {
     std::string source = "#version 330 core\n";
     if (features.textured) source += "#define TEXTURED\n";
     if (features.unlit) source += "#define UNLIT\n";
     if (features.shadows) source += "#define SHADOWS\n";
     if (features.pointLights) source += "#define POINT_LIGHTS\n";
-    return source + glslFog + fragmentBody;
+    return source;
 }
 } // namespace
 
 GlShader& GlMeshShaders::get(Features features) {
     std::unique_ptr<GlShader>& program = programs_[size_t(features.index())];
-    if (!program)
-        program = std::make_unique<GlShader>("mesh " + std::to_string(features.index()), vertexSource,
-                                             fragmentSource(features).c_str());
+    if (!program) {
+        const std::string head = header(features);
+        program = std::make_unique<GlShader>("mesh " + std::to_string(features.index()), (head + vertexBody).c_str(),
+                                             (head + glslFog + fragmentBody).c_str());
+    }
     return *program;
 }
 

@@ -36,11 +36,13 @@ GlRenderBackend::GlRenderBackend()
 void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     const std::uint64_t print = FrameFingerprint::of(frame);
     const int level = QualitySettings::getQualityLevel();
-    if (hasPicture_ && print == shownPrint_ && level == shownLevel_) {
+    const bool repeated = hasPicture_ && print == shownPrint_ && level == shownLevel_;
+    if (repeated && pictureKept_) {
         kept_.restore();
         return;
     }
     hasPicture_ = true;
+    pictureKept_ = false;
     shownPrint_ = print;
     shownLevel_ = level;
     const int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
@@ -72,7 +74,11 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     }
     target_.presentTo(width, height);
     ui_.draw(frame.ui, frame.gui, width, height);
-    kept_.keep(width, height);
+    // Only a picture that came again is kept: copying every changing frame costs a full-window pass.
+    if (repeated) {
+        kept_.keep(width, height);
+        pictureKept_ = true;
+    }
     endFrame();
 }
 

@@ -53,9 +53,10 @@ private:
     GlRenderTarget target_;
     DesktopQuality quality_;
     int meshDraws_ = 0;
-    // A frame the same as the last one shows the kept copy of its picture.
+    // A frame the same as the last two shows the kept copy of their picture.
     GlKeptPicture kept_;
     bool hasPicture_ = false;
+    bool pictureKept_ = false;  // kept_ holds the picture of shownPrint_
     std::uint64_t shownPrint_ = 0;
     int shownLevel_ = -1;
 };

@@ -58,15 +58,8 @@ GlShadowPass::~GlShadowPass() {
 }
 
 void GlShadowPass::render(const CameraView& camera, const GlSceneLighting& lighting) {
-    // The square sits ahead of the camera, where the shadows are seen.
-    const Vector3 forward{camera.view.at(2, 0), camera.view.at(2, 1), camera.view.at(2, 2)};
-    const Vector3 centre = camera.position + forward * (reach * 0.6f);
-    const Vector3 sun = lighting.sunDirection;
-    const Vector3 eye = centre - sun * (reach * 2.f);
-    const Matrix4x4 lightView = Matrix4x4::trs(eye, Quaternion::lookRotation(sun), Vector3::one()).inverse();
-    const Matrix4x4 lightViewProjection =
-        Matrix4x4::orthographic(-reach, reach, -reach, reach, 0.5f, reach * 4.f) * lightView;
-    shadowMatrix_ = toTextureSpace() * lightViewProjection;
+    square_ = ShadowSquare(camera, lighting.sunDirection);
+    shadowMatrix_ = toTextureSpace() * square_.lightViewProjection();
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, mapSize_, mapSize_);
@@ -80,10 +73,10 @@ void GlShadowPass::render(const CameraView& camera, const GlSceneLighting& light
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 4.f);
     shader_.use();
-    glUniformMatrix4fv(shader_.uniform("uLightViewProjection"), 1, GL_FALSE, lightViewProjection.m.data());
+    glUniformMatrix4fv(shader_.uniform("uLightViewProjection"), 1, GL_FALSE, square_.lightViewProjection().m.data());
     for (const DrawItem& item : camera.shadowCasters) {
         if (!item.castShadows || !item.mesh || !item.material || item.material->transparent) continue;
-        if ((item.centre - centre).magnitude() > reach * 2.f + item.radius) continue;
+        if (!square_.reaches(item)) continue;
         const GlMeshCache::Buffers buffers = meshes_.get(*item.mesh);
         if (buffers.indexCount == 0) continue;
         glUniformMatrix4fv(shader_.uniform("uWorld"), 1, GL_FALSE, item.world.m.data());

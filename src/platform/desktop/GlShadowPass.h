@@ -3,6 +3,7 @@
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/desktop/GlShader.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/render/ShadowSquare.h"
 
 namespace engine {
 
@@ -13,8 +14,6 @@ struct GlSceneLighting;
 // from the sun, over a square of ground in front of the camera.
 class GlShadowPass {
 public:
-    static constexpr float reach = 70.f;  // half the side of the shadowed square, metres
-
     // mapSize: texels along each side of the square depth map.
     GlShadowPass(GlMeshCache& meshes, int mapSize);
     ~GlShadowPass();
@@ -27,12 +26,15 @@ public:
     int mapSize() const { return mapSize_; }
     // World to shadow-map texture coordinates and depth (0..1).
     const Matrix4x4& shadowMatrix() const { return shadowMatrix_; }
+    // The square the map covers, for the last camera rendered.
+    const ShadowSquare& square() const { return square_; }
 
 private:
     GlMeshCache& meshes_;
     int mapSize_;
     GlShader shader_;
     GLuint framebuffer_ = 0, depth_ = 0;
+    ShadowSquare square_;
     Matrix4x4 shadowMatrix_;
 };
 

@@ -94,7 +94,8 @@ GlTextCache::TextImage GlTextCache::render(const std::string& text, int pixelSiz
     std::vector<uint8_t> pixels = bottomUpPixels(*rgba);
     SDL_FreeSurface(rgba);
     glGenTextures(1, &image.texture);
-    GlTextureCache::upload(image.texture, image.width, image.height, pixels.data());
+    // Text is drawn at the size it was rendered, so it needs no smaller copies.
+    GlTextureCache::uploadUnscaled(image.texture, image.width, image.height, pixels.data());
     return image;
 }
 

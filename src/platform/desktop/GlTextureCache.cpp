@@ -19,10 +19,17 @@ GlTextureCache::~GlTextureCache() {
 }
 
 void GlTextureCache::upload(GLuint name, int width, int height, const void* pixels) {
+    uploadUnscaled(name, width, height, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlTextureCache::uploadUnscaled(GLuint name, int width, int height, const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Level 0 alone is complete under the mipmapping samplers, which magnify it at one texel a pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }
 
 GLuint GlTextureCache::get(const TexturePtr& texture) {

@@ -26,6 +26,8 @@ public:
 
     // Uploads RGBA8 rows, bottom row first, and builds mipmaps.
     static void upload(GLuint name, int width, int height, const void* pixels);
+    // The same for a picture only ever drawn pixel for pixel: one level, no mipmaps to build.
+    static void uploadUnscaled(GLuint name, int width, int height, const void* pixels);
 
 private:
     struct Entry {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/math/Matrix4x4.h"
+#include "platform/core/math/Vector3.h"
+
+namespace engine {
+
+struct CameraView;
+struct DrawItem;
+
+// The square the sun's shadow map covers, ahead of a camera where its shadows are
+// seen, and the sun's view over it.
+class ShadowSquare {
+public:
+    static constexpr float reach = 70.f;  // half the side of the square, metres
+
+    ShadowSquare() = default;
+    // sunDirection: where the sunlight goes, of unit length.
+    ShadowSquare(const CameraView& camera, Vector3 sunDirection);
+
+    // World to the sun's clip space over the square.
+    const Matrix4x4& lightViewProjection() const { return lightViewProjection_; }
+    // Whether the item reaches into the square as the sun sees it: what lies wholly
+    // beside it neither casts into the map nor finds a shadow in it.
+    bool reaches(const DrawItem& item) const;
+
+private:
+    Matrix4x4 lightView_;  // world to the sun's view, centred on the square
+    Matrix4x4 lightViewProjection_;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/render/ShadowSquare.h"
+
+#include "platform/core/math/Quaternion.h"
+#include "platform/render/RenderFrame.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// A camera at the origin looking down +Z under a sun straight overhead: the square
+// spans x in -70..70 and z in -28..112 (its centre 42 m ahead).
+ShadowSquare overheadSquare() {
+    CameraView camera;
+    camera.view = Matrix4x4::identity();
+    camera.position = Vector3::zero();
+    return ShadowSquare(camera, Vector3::down());
+}
+
+DrawItem sphere(Vector3 centre, float radius) {
+    DrawItem item;
+    item.centre = centre;
+    item.radius = radius;
+    return item;
+}
+
+struct ReachCase {
+    const char* where;
+    Vector3 centre;
+    float radius;
+    bool reaches;
+};
+
+TEST(ShadowSquareTest, ReachesWhatOverlapsTheSquareAsTheSunSeesIt) {
+    const ShadowSquare square = overheadSquare();
+    const ReachCase cases[] = {
+        {"on the square", {0, 0, 42}, 1, true},
+        {"high above the square, in its sunlight", {10, 120, 42}, 1, true},
+        {"beside it on the left", {-80, 0, 42}, 5, false},
+        {"beside it on the left, wide enough to poke in", {-80, 0, 42}, 12, true},
+        {"behind the camera past the square", {0, 0, -40}, 5, false},
+        {"far ahead", {0, 0, 400}, 50, false},
+        {"a big tile under it all", {300, 0, 300}, 600, true},
+    };
+    for (const ReachCase& c : cases) EXPECT_EQ(square.reaches(sphere(c.centre, c.radius)), c.reaches) << c.where;
+}
+
+TEST(ShadowSquareTest, TheSunsProjectionPutsTheSquareOnClipSpace) {
+    const ShadowSquare square = overheadSquare();
+    const Matrix4x4& sun = square.lightViewProjection();
+    // The square's centre on the ground maps to the middle, its corners to the edges.
+    const Vector3 middle = sun.multiplyPoint3x4({0, 0, 42});
+    EXPECT_NEAR(middle.x, 0.f, 1e-4f);
+    EXPECT_NEAR(middle.y, 0.f, 1e-4f);
+    const Vector3 corner = sun.multiplyPoint3x4({70, 0, 112});
+    EXPECT_NEAR(std::abs(corner.x), 1.f, 1e-4f);
+    EXPECT_NEAR(std::abs(corner.y), 1.f, 1e-4f);
+}
+
+} // namespace

@@ -1,8 +1,11 @@
 #include "progression/StoreController.h"
 
+#include "game/Connectivity.h"
 #include "game/Seam.h"
 #include "game/StoredKeys.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "progression/VideoReward.h"
 
 using namespace engine;
 
@@ -80,4 +83,21 @@ void StoreController::ConsumeGernades(int Amount) {
     if (held - Amount >= 0) held -= Amount;
     TotalGernades = held;
     PlayerPrefs::setInt(StoredKeys::TotalGernades, TotalGernades);
+}
+
+void StoreController::WatchVideo_Health() { watchVideoFor(VideoReward::health); }
+
+void StoreController::WatchVideo_Gernade() { watchVideoFor(VideoReward::grenades); }
+
+void StoreController::WatchVideo_Coins() { watchVideoFor(VideoReward::coins); }
+
+void StoreController::watchVideoFor(const VideoReward& reward) {
+    Connectivity* check = Seam<Connectivity>::target();
+    const bool offered = check && check->InternetConectionAvailable() && IsAdReady;
+    const bool playing = offered && reward.request(*this, [](RewardedResult, bool) {});
+    if (!playing && check) check->ShowNonetworkPanel();
+}
+
+void StoreController::SkipBtnClick() {
+    if (Time::timeScale() != 1.f) Time::setTimeScale(1.f);
 }

@@ -5,6 +5,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Static.h"
 
+struct VideoReward;
+
 // The shooter mode's coins, score and consumables, kept in the stored settings.
 class StoreController : public engine::Behaviour, public ItemStore {
 public:
@@ -26,6 +28,11 @@ public:
     // Free items, as a watched video pays them.
     void GiveHealthBoxes(int Amount);
     void GiveGernades(int amount);
+    // Videos for free items, with the no-network panel when none can be offered.
+    void WatchVideo_Health();
+    void WatchVideo_Gernade();
+    void WatchVideo_Coins();
+    void SkipBtnClick();
 
 protected:
     void awake() override;
@@ -34,4 +41,5 @@ protected:
 
 private:
     void registerAndRead();
+    void watchVideoFor(const VideoReward& reward);
 };

@@ -1,6 +1,5 @@
 #include "progression/UnsufficienctAmountPanel.h"
 
-#include "ads/AdManager.h"
 #include "game/Connectivity.h"
 #include "game/ListEntry.h"
 #include "game/SceneSwitches.h"
@@ -8,7 +7,6 @@
 #include "game/StoredKeys.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "progression/StoreController.h"
 
 #include <array>
 
@@ -17,12 +15,6 @@ using namespace engine;
 Static<Ref<UnsufficienctAmountPanel>> UnsufficienctAmountPanel::share;
 
 namespace {
-
-using VideoReward = UnsufficienctAmountPanel::VideoReward;
-
-const VideoReward healthReward{StoredKeys::Health, [](StoreController& store) { store.GiveHealthBoxes(1); }};
-const VideoReward grenadesReward{StoredKeys::Gernades, [](StoreController& store) { store.GiveGernades(2); }};
-const VideoReward coinsReward{StoredKeys::Coins, [](StoreController& store) { store.PurchasCoins(200.f); }};
 
 constexpr std::array<std::string_view, 3> requestFlags{StoredKeys::Health, StoredKeys::Gernades, StoredKeys::Coins};
 
@@ -73,31 +65,23 @@ void UnsufficienctAmountPanel::WatchVide() {
     closeUnsuffienPanel();
 }
 
-void UnsufficienctAmountPanel::WatchVidecoins() { offer(coinsReward); }
+void UnsufficienctAmountPanel::WatchVidecoins() { offer(VideoReward::coins); }
 
-void UnsufficienctAmountPanel::WatchVide_Grenade() { offer(grenadesReward); }
+void UnsufficienctAmountPanel::WatchVide_Grenade() { offer(VideoReward::grenades); }
 
-void UnsufficienctAmountPanel::WatchVide_Health() { offer(healthReward); }
+void UnsufficienctAmountPanel::WatchVide_Health() { offer(VideoReward::health); }
 
-// The flag asks the orchestrator for the reward; it clears the flag after a finished
-// video and pays nothing itself, so the reward is granted here, once the flag is settled.
 void UnsufficienctAmountPanel::offer(const VideoReward& reward) {
     if (!videoOffered()) return showNoNetwork();
-    PlayerPrefs::setInt(reward.flag, 1);
-    AdManager* ads = AdManager::Instance();
-    if (!ads) return showNoNetwork();
     setLabel(videoNotice, "");
-    ads->ShowRewardedSequence(rewardedSequence, *this, [self = Ref<UnsufficienctAmountPanel>(this), &reward](RewardedResult result) {
-        if (self) self->settle(reward, result);
+    const bool playing = reward.request(*this, [self = Ref<UnsufficienctAmountPanel>(this)](RewardedResult result, bool granted) {
+        if (self) self->settle(result, granted);
     });
+    if (!playing) showNoNetwork();
 }
 
-void UnsufficienctAmountPanel::settle(const VideoReward& reward, RewardedResult result) {
-    const bool settled = PlayerPrefs::getInt(reward.flag, 0) == 0;
-    if (result == RewardedResult::Finished && settled) {
-        if (StoreController* store = StoreController::Instance.get()) reward.grant(*store);
-        return closeUnsuffienPanel();
-    }
+void UnsufficienctAmountPanel::settle(RewardedResult result, bool granted) {
+    if (granted) return closeUnsuffienPanel();
     setLabel(videoNotice, result == RewardedResult::NotShown ? "No video right now: try again in a moment"
                                                              : "Watch the video to the end to get the reward");
 }

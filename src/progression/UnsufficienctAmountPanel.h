@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/RewardedResult.h"
+#include "progression/VideoReward.h"
 #include "game/ShortagePanel.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -11,8 +12,6 @@
 
 #include <string_view>
 #include <vector>
-
-class StoreController;
 
 // Opens when coins run short: shows what was wanted and offers videos for health boxes,
 // grenades or coins. The game clock stops while it is open.
@@ -25,13 +24,6 @@ public:
     std::vector<engine::SpritePtr> itmeIcons;  // health, grenades, coins
     bool AdReady = false;
     engine::Ref<engine::Text> videoNotice;  // why a video paid nothing
-
-    // A watched video and what it grants.
-    struct VideoReward {
-        std::string_view flag;
-        void (*grant)(StoreController&);
-    };
-    static constexpr int rewardedSequence = 4;
 
     void ShowUnsuffienPanel();
     // A shortage: opens the registered panel, then raises the wanted item's flag.
@@ -49,5 +41,5 @@ private:
     bool videoOffered() const;
     void showNoNetwork();
     void offer(const VideoReward& reward);
-    void settle(const VideoReward& reward, RewardedResult result);
+    void settle(RewardedResult result, bool granted);
 };

@@ -1,6 +1,7 @@
 #include "game/StoredKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/StoreController.h"
 #include "progression/StorePanel.h"
@@ -55,6 +56,15 @@ TEST_F(ItemStoreOperations, EarnedCoinsAreStoredAtOnceAndFeedTheHighScore) {
     EXPECT_FLOAT_EQ(store.score, 100.f);
     engine.runFrames(1);
     EXPECT_FLOAT_EQ(PlayerPrefs::getFloat(StoredKeys::HighScore), 100.f);
+}
+
+TEST_F(ItemStoreOperations, SkipRestartsAStoppedOrSlowedClock) {
+    StoreController& store = controller(0.f);
+    for (float scale : {0.f, 0.25f, 1.f}) {
+        Time::setTimeScale(scale);
+        store.SkipBtnClick();
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.f) << "from " << scale;
+    }
 }
 
 } // namespace

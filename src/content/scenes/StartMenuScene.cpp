@@ -289,8 +289,9 @@ void buildStartMenuScene() {
     buttons.play.onClick.addListener(listener(footMissions.choice, &MissionModeChoice::PlayChosen));
     social.loading = &buildLoadingOverlay(canvas);
     menu.SettingPanel = &buildSettingsPanel(canvas, mainPanel);
-    menu.gameObject().addComponent<StoreController>();
-    menu.StorePanel = &WeaponStorePanel::build(canvas, mainPanel, mainPanel);
+    auto& coins = menu.gameObject().addComponent<StoreController>();
+    coins.IsAdReady = true;
+    menu.StorePanel = &WeaponStorePanel::build(canvas, coins, mainPanel, mainPanel);
     placeWeaponSelection(footMissions, *menu.StorePanel->getComponent<Store>(), buttons.store, mainPanel);
     scenes.DailyRewardPanel = &buildDailyRewardPanel(canvas);
     // Over every menu panel: the shortage panel, and the no-network panel its videos may open.

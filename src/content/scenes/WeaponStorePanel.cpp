@@ -17,6 +17,7 @@
 #include "progression/FloatText.h"
 #include "progression/InAppCoins.h"
 #include "progression/Store.h"
+#include "progression/StoreController.h"
 #include "progression/StorePanel.h"
 #include "progression/UnsufficienctAmountPanel.h"
 #include "progression/WeaponDemoAnimtion.h"
@@ -196,15 +197,26 @@ void countRow(GameObject& panel, const std::string& name, const SpritePtr& icon,
     count = &UiKit::label(panel, name + "Count", "", {60.f, y}, {100.f, 44.f}, 30);
 }
 
+// Free items for a watched video, paid when the video has been watched to the end.
+void videoOffers(GameObject& panel, StoreController& coins) {
+    UiKit::label(panel, "VideoOffer", "Or watch a video for", {0.f, -100.f}, {600.f, 36.f}, 24);
+    UiKit::button(panel, "HealthVideoButton", "1 health box", {-215.f, -140.f},
+                  listener(coins, &StoreController::WatchVideo_Health), {200.f, 50.f}, UiKit::quietButtonColor);
+    UiKit::button(panel, "GrenadesVideoButton", "2 grenades", {0.f, -140.f},
+                  listener(coins, &StoreController::WatchVideo_Gernade), {200.f, 50.f}, UiKit::quietButtonColor);
+    UiKit::button(panel, "CoinsVideoButton", "200 coins", {215.f, -140.f},
+                  listener(coins, &StoreController::WatchVideo_Coins), {200.f, 50.f}, UiKit::quietButtonColor);
+}
+
 // Grenades and health boxes for coins, over the weapons.
-GameObject& consumables(GameObject& parent, GameObject& weaponsPanel) {
-    auto& panel = UiKit::panel(parent, "Consumables", {0.f, 0.f}, {640.f, 440.f}, false);
+GameObject& consumables(GameObject& parent, GameObject& weaponsPanel, StoreController& coins) {
+    auto& panel = UiKit::panel(parent, "Consumables", {0.f, 0.f}, {680.f, 500.f}, false);
     auto& shop = panel.addComponent<StorePanel>();
     panel.addComponent<Modal>().onBack.addListener(shop, &StorePanel::CloseBtnClick);
     shop.GernadPrice = shop.MidKitPrice = consumablePrice;
     shop.CurrentPanel = &panel;
     shop.PreviousPanel = &weaponsPanel;
-    UiKit::label(panel, "Title", "Grenades and health", {0.f, 180.f}, {600.f, 50.f}, 36);
+    UiKit::label(panel, "Title", "Grenades and health", {0.f, 200.f}, {600.f, 50.f}, 36);
     countRow(panel, "Coins", Pictures::coin(), 110.f, shop.CoinsCount);
     shop.CoinsCount->color = LevelUi::gold;
     countRow(panel, "Grenades", Pictures::grenade(), 30.f, shop.GernaCount);
@@ -214,7 +226,8 @@ GameObject& consumables(GameObject& parent, GameObject& weaponsPanel) {
                   listener(shop, &StorePanel::PurchaseGernade, 1), {180.f, 56.f});
     UiKit::button(panel, "BuyHealthButton", "+1  (" + price + ")", {200.f, -50.f},
                   listener(shop, &StorePanel::PurchaseMeidKit, 1), {180.f, 56.f});
-    UiKit::button(panel, "CloseButton", "Close", {0.f, -170.f}, listener(shop, &StorePanel::CloseBtnClick),
+    videoOffers(panel, coins);
+    UiKit::button(panel, "CloseButton", "Close", {0.f, -208.f}, listener(shop, &StorePanel::CloseBtnClick),
                   {260.f, 64.f}, UiKit::quietButtonColor);
     return panel;
 }
@@ -240,7 +253,7 @@ void controls(GameObject& panel, Store& store) {
 
 } // namespace
 
-GameObject& build(GameObject& canvas, GameObject& previous, GameObject& next) {
+GameObject& build(GameObject& canvas, StoreController& coins, GameObject& previous, GameObject& next) {
     auto& panel = UiKit::fullPanel(canvas, "WeaponStore", false);
     panel.getComponent<Image>()->color = Color::clear();  // the store's camera paints the background
     auto& store = panel.addComponent<Store>();
@@ -250,7 +263,7 @@ GameObject& build(GameObject& canvas, GameObject& previous, GameObject& next) {
     store.NextPanel = &next;
     weapons(store, panel);
     controls(panel, store);
-    auto& shop = consumables(panel, panel);
+    auto& shop = consumables(panel, panel, coins);
     UiKit::button(panel, "ConsumablesButton", "Grenades and health", {400.f, -225.f},
                   listener(shop, &GameObject::setActive, true), {380.f, 64.f}, UiKit::quietButtonColor);
     store.ConfirmPurchasepanel = &confirmPanel(panel, store);

@@ -148,13 +148,16 @@ INSTANTIATE_TEST_SUITE_P(Pending, ShortagePicture,
                          [](const auto& each) { return std::string(*each.param.pending ? each.param.pending : "None"); });
 
 struct RewardCase {
+    const char* panel;  // the shortage panel, or the store's consumables
     const char* button;
     std::string_view key;
     bool isFloat;
     float granted;
 };
 
-void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.button; }
+void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.panel << c.button; }
+
+constexpr const char* consumables = "Canvas/WeaponStore/Consumables";
 
 class VideoReward : public WeaponStore, public testing::WithParamInterface<RewardCase> {
 protected:
@@ -166,9 +169,13 @@ protected:
 TEST_P(VideoReward, AWatchedVideoGrantsItsRewardOnceAndClosesThePanel) {
     const RewardCase& c = GetParam();
     open(0.f);
-    ASSERT_TRUE(pressInStore("NextButton"));
-    ASSERT_TRUE(pressInStore("BuyButton"));
-    ASSERT_TRUE(press(std::string(shortage) + "/" + c.button));
+    if (c.panel == consumables) {
+        ASSERT_TRUE(pressInStore("ConsumablesButton"));
+    } else {
+        ASSERT_TRUE(pressInStore("NextButton"));
+        ASSERT_TRUE(pressInStore("BuyButton"));
+    }
+    ASSERT_TRUE(press(std::string(c.panel) + "/" + c.button));
     realSeconds(7.f);  // the video plays on the real clock while the game's stands
     EXPECT_FLOAT_EQ(held(c), c.granted);
     EXPECT_FALSE(shown(shortage));
@@ -179,10 +186,16 @@ TEST_P(VideoReward, AWatchedVideoGrantsItsRewardOnceAndClosesThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, VideoReward,
-                         testing::Values(RewardCase{"HealthVideoButton", StoredKeys::HealthBoxes, false, 1.f},
-                                         RewardCase{"GrenadesVideoButton", StoredKeys::TotalGernades, false, 2.f},
-                                         RewardCase{"CoinsVideoButton", StoredKeys::TotalScore, true, 200.f}),
-                         [](const auto& each) { return std::string(each.param.button); });
+                         testing::Values(RewardCase{shortage, "HealthVideoButton", StoredKeys::HealthBoxes, false, 1.f},
+                                         RewardCase{shortage, "GrenadesVideoButton", StoredKeys::TotalGernades, false, 2.f},
+                                         RewardCase{shortage, "CoinsVideoButton", StoredKeys::TotalScore, true, 200.f},
+                                         RewardCase{consumables, "HealthVideoButton", StoredKeys::HealthBoxes, false, 1.f},
+                                         RewardCase{consumables, "GrenadesVideoButton", StoredKeys::TotalGernades, false, 2.f},
+                                         RewardCase{consumables, "CoinsVideoButton", StoredKeys::TotalScore, true, 200.f}),
+                         [](const auto& each) {
+                             return std::string(each.param.panel == consumables ? "Consumables" : "Shortage") +
+                                    each.param.button;
+                         });
 
 TEST_F(WeaponStore, ASkippedVideoGrantsNothingAndSaysWhy) {
     AdsSettings skipping;
@@ -217,6 +230,19 @@ TEST_F(WeaponStore, OfflineAVideoOfferShowsTheNoNetworkPanelWhoseCloseEndsTheSho
     EXPECT_FALSE(shown(shortage));
     EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::Coins), 0);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+}
+
+TEST_F(WeaponStore, OfflineTheConsumablesVideoOffersShowTheNoNetworkPanelAndAskForNothing) {
+    open(0.f);
+    ASSERT_TRUE(pressInStore("ConsumablesButton"));
+    Application::setForceOffline(true);
+    ASSERT_TRUE(press(std::string(consumables) + "/HealthVideoButton"));
+    EXPECT_TRUE(shown("Overlay/NoNetworkPanel"));
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::Health), 0);
+    ASSERT_TRUE(press("Overlay/NoNetworkPanel/CloseButton"));
+    Application::setForceOffline(false);
+    realSeconds(7.f);
+    EXPECT_EQ(PlayerPrefs::getInt(StoredKeys::HealthBoxes), 0);
 }
 
 TEST_F(WeaponStore, ConsumablesCostTheirShownPriceAndAShortageOpensThePanel) {

@@ -2,9 +2,13 @@
 
 namespace engine {
 
-GlKeptPicture::~GlKeptPicture() {
+GlKeptPicture::~GlKeptPicture() { release(); }
+
+void GlKeptPicture::release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (color_) glDeleteRenderbuffers(1, &color_);
+    framebuffer_ = color_ = 0;
+    width_ = height_ = 0;
 }
 
 void GlKeptPicture::resize(int width, int height) {

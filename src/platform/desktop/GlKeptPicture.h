@@ -17,6 +17,8 @@ public:
     void keep(int width, int height);
     // Puts the kept picture back as the window's drawn picture.
     void restore() const;
+    // Frees the copy while the pictures change.
+    void release();
 
 private:
     void resize(int width, int height);

@@ -42,6 +42,8 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
         return;
     }
     hasPicture_ = true;
+    // A window picture's copy is worth its memory only while the picture stands still.
+    if (pictureKept_) kept_.release();
     pictureKept_ = false;
     shownPrint_ = print;
     shownLevel_ = level;

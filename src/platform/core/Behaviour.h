@@ -77,7 +77,7 @@ private:
     friend class GameObject;
     friend class HookList;
 
-    static constexpr size_t noSlot = size_t(-1);
+    static constexpr uint32_t noSlot = uint32_t(-1);
     // The hooks T overrides: the engine's passes and contact callbacks visit only those.
     template <class T> static constexpr HookSet overriddenHooks();
 
@@ -94,9 +94,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;   // onEnable ran and onDisable has not
+    bool inFramePasses_ = false;    // started and enabled: the one flag each pass reads
     bool constructing_ = false;     // hooks wait until the builder is done
     HookSet overriddenHooks_ = allHooks;  // narrowed to the type's own when added
-    std::array<size_t, frameHookCount> hookSlots_;  // place in each hook's list, or noSlot
+    std::array<uint32_t, frameHookCount> hookSlots_;  // place in each hook's list, or noSlot
 };
 
 // Naming a hook through T gives a pointer to Behaviour's member only while T keeps the

@@ -59,8 +59,8 @@ void Engine::forEachLiveBehaviour(BehaviourHook hook, Call call) {
     // Index loop: hooks may add behaviours, which wait for their start.
     const HookList& list = hookLists_[size_t(hook)];
     for (size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = list[i];
-        if (b && b->enableNotified_ && b->started_) call(*b);
+        Behaviour& b = list[i];
+        if (b.inFramePasses_) call(b);
     }
 }
 
@@ -114,6 +114,7 @@ void Engine::runStarts() {
         // Disabled before its first frame: start waits for the next enable.
         if (!b->enableNotified_) continue;
         b->started_ = true;
+        b->inFramePasses_ = true;
         b->start();
     }
 }
@@ -147,6 +148,7 @@ void Engine::wake(Behaviour& b) {
 void Engine::notifyEnabled(Behaviour& b) {
     if (b.constructing_ || b.enableNotified_ || !b.awoken_) return;
     b.enableNotified_ = true;
+    b.inFramePasses_ = b.started_;
     if (!b.started_) pendingStarts_.emplace_back(b);
     b.onEnable();
 }
@@ -154,6 +156,7 @@ void Engine::notifyEnabled(Behaviour& b) {
 void Engine::notifyDisabled(Behaviour& b) {
     if (!b.enableNotified_) return;
     b.enableNotified_ = false;
+    b.inFramePasses_ = false;
     b.onDisable();
 }
 

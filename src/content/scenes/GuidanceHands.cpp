@@ -1,5 +1,6 @@
 #include "content/scenes/GuidanceHands.h"
 
+#include "actors/PointingHand.h"
 #include "content/art/Pictures.h"
 #include "mission/tutorialManager.h"
 #include "platform/anim/Animation.h"
@@ -49,6 +50,7 @@ void point(tutorialManager& hands, int index, GameObject& control) {
     picture.color = handColor;
     picture.raycastTarget = false;
     hand.addComponent<Animation>().clip = tapping();
+    PointingHand::sortAbove(hand, control);
     hand.setActive(false);
     if (hands.tutorial.size() <= size_t(index)) hands.tutorial.resize(size_t(index) + 1);
     hands.tutorial[size_t(index)] = hand;

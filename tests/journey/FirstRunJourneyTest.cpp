@@ -1,9 +1,11 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 
+#include "content/AircraftCatalogue.h"
 #include "content/BuildSettings.h"
 #include "game/StoredKeys.h"
 #include "mission/tutorialManager.h"
+#include "progression/vehicleLockManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -119,6 +121,17 @@ protected:
     Engine engine{content::buildSettings()};
     HandWatcher* watcher = nullptr;
 };
+
+// Hand 8 needs the cash for the second aircraft, which a new player only has when given it.
+TEST_F(FirstRunJourney, WithCashForTheSecondAircraftTheHangarShowsItAndPointsAtBuy) {
+    PlayerPrefs::setInt(StoredKeys::PLAYER_CASH, aircraftCatalogue()[1].price);
+    engine.loadSceneNow(SceneManager::buildIndexOf("Garage"));
+    ASSERT_EQ(run("wait 1.2\n"), "");
+    ASSERT_EQ(watcher->sightings.size(), 1u);
+    EXPECT_EQ(watcher->sightings.front().hand, 8);
+    EXPECT_TRUE(watcher->sightings.front().overControl);
+    EXPECT_EQ(findObjectOfType<vehicleLockManager>()->index, 1);
+}
 
 TEST_F(FirstRunJourney, TheHandsLeadANewPlayerToTheFirstClaimAndNeverShowAgain) {
     ASSERT_EQ(run(firstRun), "");

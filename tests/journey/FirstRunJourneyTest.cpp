@@ -1,5 +1,4 @@
-#include "app/ScriptParser.h"
-#include "app/ScriptRunner.h"
+#include "../app/ScriptText.h"
 
 #include "content/AircraftCatalogue.h"
 #include "content/BuildSettings.h"
@@ -17,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,13 +108,7 @@ protected:
     }
 
     // The failure message, or "" when every expectation held.
-    std::string run(const std::string& text) {
-        std::istringstream in(text);
-        auto parsed = app::ScriptParser::parse(in);
-        if (const auto* problem = std::get_if<app::ScriptParser::Problem>(&parsed)) return problem->problem;
-        const auto failure = app::ScriptRunner({engine, frameSeconds}).run(std::get<app::Script>(parsed));
-        return failure ? failure->message() : "";
-    }
+    std::string run(const std::string& text) { return runScriptText(engine, frameSeconds, text); }
 
     Engine engine{content::buildSettings()};
     HandWatcher* watcher = nullptr;

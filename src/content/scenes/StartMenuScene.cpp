@@ -5,12 +5,12 @@
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/PersistentObjects.h"
+#include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/WeaponStorePanel.h"
 #include "frontend/ChangeMyScreen.h"
 #include "frontend/ConnectionavailabiltyModified.h"
 #include "frontend/DifficuiltyController.h"
-#include "frontend/LoadingManager.h"
 #include "frontend/MainManueController.h"
 #include "frontend/QUALITYTAKER.h"
 #include "frontend/SettingPanel.h"
@@ -57,18 +57,6 @@ constexpr const char* keyMap =
     "Space   fire        X   second weapon\n"
     "C   camera      B   look back      G   landing gear\n"
     "Escape   back / pause";
-
-GameObject& buildLoadingOverlay(GameObject& canvas) {
-    auto& overlay = UiKit::fullPanel(canvas, "LoadingPanel", true);
-    overlay.addComponent<Modal>();
-    overlay.setActive(false);
-    UiKit::label(overlay, "Title", "Loading the hangar...", {0.f, 60.f}, {900.f, 80.f}, 44);
-    auto& loading = overlay.addComponent<LoadingManager>();
-    loading.LoadingBars = {&UiKit::loadingBar(overlay, {0.f, -40.f})};
-    loading.LoadingSceneIndex = SceneManager::buildIndexOf("Garage");
-    loading.wait = 5.f;
-    return overlay;
-}
 
 void buildCarousel(GameObject& parent) {
     auto& carousel = UiKit::panel(parent, "Carousel", {330.f, 50.f}, {480.f, 220.f});
@@ -324,7 +312,8 @@ void buildStartMenuScene() {
     const FootMissionPanels footMissions = buildFootMissionPanels(canvas, mainPanel, social);
     menu.NextPanel = &footMissions.modePanel;
     buttons.play.onClick.addListener(listener(footMissions.choice, &MissionModeChoice::PlayChosen));
-    social.loading = &buildLoadingOverlay(canvas);
+    social.loading = &loadingOverlay(canvas, "LoadingPanel", "Loading the hangar...", SceneManager::buildIndexOf("Garage"),
+                                     LoadingKind::Timed);
     menu.SettingPanel = &buildSettingsPanel(canvas, mainPanel);
     auto& coins = menu.gameObject().addComponent<StoreController>();
     coins.IsAdReady = true;

@@ -1,5 +1,4 @@
-#include "app/ScriptParser.h"
-#include "app/ScriptRunner.h"
+#include "../ScriptText.h"
 #include "app/bot/LevelRun.h"
 
 #include "content/BuildSettings.h"
@@ -14,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace {
 
@@ -44,13 +42,7 @@ protected:
     }
 
     // The failure message, or "" when every expectation held.
-    std::string run(const std::string& text) {
-        std::istringstream in(text);
-        auto parsed = app::ScriptParser::parse(in);
-        if (const auto* problem = std::get_if<app::ScriptParser::Problem>(&parsed)) return problem->problem;
-        const auto failure = app::ScriptRunner({engine, frameSeconds}).run(std::get<app::Script>(parsed));
-        return failure ? failure->message() : "";
-    }
+    std::string run(const std::string& text) { return runScriptText(engine, frameSeconds, text); }
 
     engine::Engine engine{content::buildSettings()};
 };

@@ -36,7 +36,7 @@ int playScript(engine::DesktopWindow& window, engine::Engine& engine, const Comm
     presenter.window = &window;
     const int status = HeadlessRunner::play(engine, commandLine, script, err);
     if (commandLine.screenshot) {
-        presenter.screenshot = *commandLine.screenshot;
+        presenter.photographNextFrame(*commandLine.screenshot);
         engine.tick(HeadlessRunner::frameSeconds);
     }
     engine::PlayerPrefs::save();

@@ -57,7 +57,7 @@ bool DesktopWindow::run(Engine& engine, const RunOptions& options) {
     bool saved = true;
     while (playFrame(engine)) {
         bool done = finished(engine, options);
-        if (done && options.screenshot) saved = Screenshot::write(*options.screenshot, Screen::width(), Screen::height());
+        if (done && options.screenshot) saved = photograph(engine, *options.screenshot);
         show();
         if (done) break;
     }
@@ -66,7 +66,9 @@ bool DesktopWindow::run(Engine& engine, const RunOptions& options) {
 }
 
 void DesktopWindow::attach(Engine& engine) {
-    engine.system<RenderSystem>().setBackend(std::make_unique<GlRenderBackend>());
+    auto renderer = std::make_unique<GlRenderBackend>();
+    renderer_ = renderer.get();
+    engine.system<RenderSystem>().setBackend(std::move(renderer));
     auto audio = std::make_unique<SdlAudioBackend>();
     audio_ = audio.get();
     engine.system<AudioSystem>().setBackend(std::move(audio));
@@ -88,10 +90,22 @@ bool DesktopWindow::playFrame(Engine& engine) {
 
 void DesktopWindow::show() { swapAndHold(frameRate()); }
 
+void DesktopWindow::redrawNext() { renderer_->redrawNext(); }
+
+// A frame that drew nothing left no picture in the buffer the screenshot reads.
+bool DesktopWindow::photograph(Engine& engine, const std::filesystem::path& path) {
+    if (!renderer_->drewLastFrame()) {
+        redrawNext();
+        playFrame(engine);
+    }
+    return Screenshot::write(path, Screen::width(), Screen::height());
+}
+
 // Where vsync does not hold the swap (virtual displays, some drivers) the loop would draw
-// as fast as it can and burn cores on a still picture.
+// as fast as it can and burn cores on a still picture. A frame that drew nothing swaps
+// nothing: the window keeps showing its picture.
 void DesktopWindow::swapAndHold(int picturesPerSecond) {
-    SDL_GL_SwapWindow(window_);
+    if (renderer_->drewLastFrame()) SDL_GL_SwapWindow(window_);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 period = frequency / Uint64(picturesPerSecond);
     Uint64 now = SDL_GetPerformanceCounter();
@@ -142,6 +156,7 @@ bool DesktopWindow::pumpEvents() {
 void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: updateDrawableSize(); break;
+    case SDL_WINDOWEVENT_EXPOSED: redrawNext(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         audio_->setFocusPaused(true);
         input_->releaseAll();

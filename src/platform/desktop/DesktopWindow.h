@@ -10,6 +10,7 @@
 namespace engine {
 
 class Engine;
+class GlRenderBackend;
 class SdlAudioBackend;
 class SdlInput;
 
@@ -42,13 +43,16 @@ public:
     // For a frame the engine played on another clock: reads the window's events
     // and shows the picture. Returns false once the window was closed.
     bool present();
+    // The next frame is drawn and shown even if it shows the same, for a picture read back from it.
+    void redrawNext();
 
 private:
     bool pumpEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void updateDrawableSize();
-    // Shows the picture, then waits out the rest of its share of a second.
+    // Shows a newly drawn picture, then waits out the rest of its share of a second.
     void swapAndHold(int picturesPerSecond);
+    bool photograph(Engine& engine, const std::filesystem::path& path);
     int displayRate() const;
     // The display's refresh, or the active scene's cap when that is lower.
     int frameRate() const;
@@ -57,7 +61,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<SdlInput> input_;
-    SdlAudioBackend* audio_ = nullptr;  // owned by the engine's audio system
+    GlRenderBackend* renderer_ = nullptr;  // owned by the engine's render system
+    SdlAudioBackend* audio_ = nullptr;     // owned by the engine's audio system
     Uint64 lastFrame_ = 0;
     Uint64 nextShow_ = 0;  // performance-counter time before which the next picture waits
 };

@@ -34,19 +34,9 @@ GlRenderBackend::GlRenderBackend()
       particles_(textures_), ui_(textures_) {}
 
 void GlRenderBackend::drawFrame(const RenderFrame& frame) {
-    const std::uint64_t print = FrameFingerprint::of(frame);
     const int level = QualitySettings::getQualityLevel();
-    const bool repeated = hasPicture_ && print == shownPrint_ && level == shownLevel_;
-    if (repeated && pictureKept_) {
-        kept_.restore();
-        return;
-    }
-    hasPicture_ = true;
-    // A window picture's copy is worth its memory only while the picture stands still.
-    if (pictureKept_) kept_.release();
-    pictureKept_ = false;
-    shownPrint_ = print;
-    shownLevel_ = level;
+    drewLastFrame_ = shown_.changesTo(FrameFingerprint::of(frame), level);
+    if (!drewLastFrame_) return;
     const int width = std::max(frame.width, 1), height = std::max(frame.height, 1);
     quality_ = DesktopQuality::forLevel(level, QualitySettings::levelCount(),
                                         frame.quality);
@@ -76,11 +66,6 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     }
     target_.presentTo(width, height);
     ui_.draw(frame.ui, frame.gui, width, height);
-    // Only a picture that came again is kept: copying every changing frame costs a full-window pass.
-    if (repeated) {
-        kept_.keep(width, height);
-        pictureKept_ = true;
-    }
     endFrame();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/desktop/GlKeptPicture.h"
 #include "platform/desktop/GlMeshCache.h"
 #include "platform/desktop/GlMeshPass.h"
 #include "platform/desktop/GlParticlePass.h"
@@ -9,9 +8,8 @@
 #include "platform/desktop/GlSkyPass.h"
 #include "platform/desktop/GlTextureCache.h"
 #include "platform/desktop/GlUiPass.h"
+#include "platform/desktop/ShownPicture.h"
 #include "platform/render/RenderBackend.h"
-
-#include <cstdint>
 
 namespace engine {
 
@@ -36,6 +34,10 @@ public:
 
     const DesktopQuality& quality() const { return quality_; }
     int lastMeshDraws() const { return meshDraws_; }
+    // False when the last frame showed what the window already shows and drew nothing.
+    bool drewLastFrame() const { return drewLastFrame_; }
+    // The next frame is drawn even if it shows the same.
+    void redrawNext() { shown_.forget(); }
 
 private:
     void drawCamera(const CameraView& camera, const GlSceneLighting& lighting, Vector2 scale,
@@ -53,12 +55,8 @@ private:
     GlRenderTarget target_;
     DesktopQuality quality_;
     int meshDraws_ = 0;
-    // A frame the same as the last two shows the kept copy of their picture.
-    GlKeptPicture kept_;
-    bool hasPicture_ = false;
-    bool pictureKept_ = false;  // kept_ holds the picture of shownPrint_
-    std::uint64_t shownPrint_ = 0;
-    int shownLevel_ = -1;
+    ShownPicture shown_;
+    bool drewLastFrame_ = false;
 };
 
 } // namespace engine

@@ -7,11 +7,16 @@
 
 namespace engine {
 
+void WindowPresenter::photographNextFrame(const std::filesystem::path& path) {
+    screenshot_ = path;
+    if (window) window->redrawNext();
+}
+
 void WindowPresenter::endFrame() {
     if (!window) return;
-    if (screenshot) {
-        screenshotSaved = Screenshot::write(*screenshot, Screen::width(), Screen::height());
-        screenshot.reset();
+    if (screenshot_) {
+        screenshotSaved = Screenshot::write(*screenshot_, Screen::width(), Screen::height());
+        screenshot_.reset();
     }
     // Closing the window ends the run like quitting the game.
     if (!window->present()) Application::quit();

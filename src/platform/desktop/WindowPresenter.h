@@ -15,11 +15,14 @@ class DesktopWindow;
 class WindowPresenter : public EngineSystem {
 public:
     DesktopWindow* window = nullptr;
-    // Written from the next frame, before it is shown; cleared once taken.
-    std::optional<std::filesystem::path> screenshot;
     bool screenshotSaved = true;
 
+    // Written from the next frame, drawn whether or not it shows something new.
+    void photographNextFrame(const std::filesystem::path& path);
     void endFrame() override;
+
+private:
+    std::optional<std::filesystem::path> screenshot_;  // cleared once taken
 };
 
 } // namespace engine

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using engine::Color;
 using engine::Vector3;
@@ -44,29 +46,65 @@ Color groundColour(float height, float upness, int column, int row) {
     return Color::lerp(ground, snow, engine::Mathf::inverseLerp(380.f, 460.f, height) * upness);
 }
 
-// Cells from (firstColumn, firstRow), tileCells along each side or up to the grid's edge.
-engine::MeshPtr tile(const std::vector<float>& heights, int firstColumn, int firstRow) {
+static_assert((columns - 1) % TerrainMesh::tileCells == 0 && TerrainMesh::tileCells % TerrainMesh::distantStep == 0,
+              "whole tiles, each a whole number of distant cells");
+
+void addSample(engine::Mesh& mesh, const std::vector<float>& heights, int column, int row, float drop = 0.f) {
+    float height = sampleAt(heights, column, row);
+    Vector3 normal = normalAt(heights, column, row);
+    mesh.positions.push_back({float(column) * Terrain::cellSize, height - drop, float(row) * Terrain::cellSize});
+    mesh.normals.push_back(normal);
+    mesh.uvs.push_back({float(column), float(row)});
+    mesh.colors.push_back(groundColour(height, normal.y, column, row));
+}
+
+// Cells from (firstColumn, firstRow), tileCells along each side, every step-th sample.
+engine::MeshPtr tile(const std::vector<float>& heights, int firstColumn, int firstRow, int step) {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = "terrain";
-    const int lastColumn = std::min(firstColumn + TerrainMesh::tileCells, columns - 1);
-    const int lastRow = std::min(firstRow + TerrainMesh::tileCells, columns - 1);
-    const int width = lastColumn - firstColumn + 1;
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            float height = sampleAt(heights, column, row);
-            Vector3 normal = normalAt(heights, column, row);
-            mesh->positions.push_back({float(column) * Terrain::cellSize, height, float(row) * Terrain::cellSize});
-            mesh->normals.push_back(normal);
-            mesh->uvs.push_back({float(column), float(row)});
-            mesh->colors.push_back(groundColour(height, normal.y, column, row));
-        }
-    for (int row = 0; row < lastRow - firstRow; ++row)
+    const int width = TerrainMesh::tileCells / step + 1;
+    for (int row = 0; row < width; ++row)
+        for (int column = 0; column < width; ++column)
+            addSample(*mesh, heights, firstColumn + column * step, firstRow + row * step);
+    for (int row = 0; row + 1 < width; ++row)
         for (int column = 0; column + 1 < width; ++column) {
             auto a = uint32_t(row * width + column), b = a + 1, c = a + uint32_t(width), d = c + 1;
             // Clockwise seen from above in the left-handed frame.
             mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
         }
     return mesh;
+}
+
+// A coarse tile's edge leaves slits beside a fine neighbour whose edge samples stand above or
+// below its straight one; a strip hanging down from its rim, facing out, shows ground there.
+void addSkirt(engine::Mesh& mesh, const std::vector<float>& heights, int firstColumn, int firstRow) {
+    constexpr float skirtDrop = 40.f;
+    constexpr int cells = TerrainMesh::tileCells, step = TerrainMesh::distantStep;
+    // Round the rim anticlockwise seen from above: south, east, north, west.
+    std::vector<std::pair<int, int>> rim;
+    for (int i = 0; i < cells; i += step) rim.push_back({i, 0});
+    for (int i = 0; i < cells; i += step) rim.push_back({cells, i});
+    for (int i = cells; i > 0; i -= step) rim.push_back({i, cells});
+    for (int i = cells; i > 0; i -= step) rim.push_back({0, i});
+    const auto first = uint32_t(mesh.positions.size());
+    for (auto [column, row] : rim) {
+        addSample(mesh, heights, firstColumn + column, firstRow + row);
+        addSample(mesh, heights, firstColumn + column, firstRow + row, skirtDrop);
+    }
+    const auto count = uint32_t(rim.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t top = first + 2 * i, bottom = top + 1;
+        const uint32_t nextTop = first + 2 * ((i + 1) % count), nextBottom = nextTop + 1;
+        mesh.indices.insert(mesh.indices.end(), {top, nextTop, nextBottom, top, nextBottom, bottom});
+    }
+}
+
+// A mesh per tile, row by row from the south-west corner; build takes the tile's first column and row.
+template <class Build> std::vector<engine::MeshPtr> everyTile(Build build) {
+    std::vector<engine::MeshPtr> out;
+    for (int row = 0; row + 1 < columns; row += TerrainMesh::tileCells)
+        for (int column = 0; column + 1 < columns; column += TerrainMesh::tileCells) out.push_back(build(column, row));
+    return out;
 }
 
 } // namespace
@@ -86,10 +124,15 @@ std::vector<float> heights() {
 }
 
 std::vector<engine::MeshPtr> tiles(const std::vector<float>& heights) {
-    std::vector<engine::MeshPtr> out;
-    for (int row = 0; row + 1 < columns; row += tileCells)
-        for (int column = 0; column + 1 < columns; column += tileCells) out.push_back(tile(heights, column, row));
-    return out;
+    return everyTile([&heights](int column, int row) { return tile(heights, column, row, 1); });
+}
+
+std::vector<engine::MeshPtr> distantTiles(const std::vector<float>& heights) {
+    return everyTile([&heights](int column, int row) {
+        engine::MeshPtr coarse = tile(heights, column, row, distantStep);
+        addSkirt(*coarse, heights, column, row);
+        return coarse;
+    });
 }
 
 } // namespace TerrainMesh

@@ -19,5 +19,12 @@ inline constexpr int tileCells = 20;
 // Triangles over the samples in tiles, row by row, coloured grass, rock and snow by
 // height and slope. Positions are from origin(), as for the whole grid.
 std::vector<engine::MeshPtr> tiles(const std::vector<float>& heights);
+// Samples a distant tile keeps along each side: one in this many.
+inline constexpr int distantStep = 2;
+// The same tiles, in the same order, over every distantStep-th sample, for cameras far
+// from them; each has a skirt round its rim that hides the slits beside a finer neighbour.
+std::vector<engine::MeshPtr> distantTiles(const std::vector<float>& heights);
+// From this far (metres from a tile's centre) a camera draws the distant tile.
+inline constexpr float distantFrom = 2000.f;
 
 } // namespace TerrainMesh

@@ -3,6 +3,8 @@
 #include "content/art/MeshParts.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using engine::Color;
 using engine::Mesh;
@@ -15,6 +17,25 @@ constexpr Color bark = Color::rgb8(96, 70, 48);
 constexpr Color needles = Color::rgb8(46, 96, 52);
 constexpr float unitHeight = 10.f;
 
+// Two stacked cones of crownSides sides over the trunk.
+void addCrown(Mesh& mesh, float s, int crownSides) {
+    auto lower = MeshParts::lathe({{0.f, 1.5f}, {2.6f, 1.5f}, {0.f, 7.f}}, crownSides);
+    auto upper = MeshParts::lathe({{0.f, 4.5f}, {1.8f, 4.5f}, {0.f, unitHeight}}, crownSides);
+    MeshParts::add(mesh, *lower, place({}, {}, {s, s, s}), needles);
+    MeshParts::add(mesh, *upper, place({}, {}, {s, s, s}), needles);
+}
+
+engine::MeshPtr merged(const std::string& name, const Mesh& unit, const std::vector<Vector3>& feet,
+                       const std::vector<float>& heights) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = name;
+    for (size_t i = 0; i < feet.size(); ++i) {
+        float s = heights[i] / unitHeight;
+        mesh->append(unit, place(feet[i], {}, {s, s, s}));
+    }
+    return mesh;
+}
+
 } // namespace
 
 namespace TreeMesh {
@@ -24,23 +45,26 @@ engine::MeshPtr tree(float height) {
     mesh->name = "tree";
     float s = height / unitHeight;
     MeshParts::add(*mesh, *Mesh::cylinder(0.3f, 2.f, 5), place({0.f, s, 0.f}, {}, {s, s, s}), bark);
-    // Two stacked cones.
-    auto lower = MeshParts::lathe({{0.f, 1.5f}, {2.6f, 1.5f}, {0.f, 7.f}}, 7);
-    auto upper = MeshParts::lathe({{0.f, 4.5f}, {1.8f, 4.5f}, {0.f, unitHeight}}, 7);
-    MeshParts::add(*mesh, *lower, place({}, {}, {s, s, s}), needles);
-    MeshParts::add(*mesh, *upper, place({}, {}, {s, s, s}), needles);
+    addCrown(*mesh, s, 7);
+    return mesh;
+}
+
+// Seen from afar a tree is a few pixels: a three-sided trunk without its hidden ends, four-sided cones.
+engine::MeshPtr distantTree(float height) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "tree";
+    float s = height / unitHeight;
+    MeshParts::add(*mesh, *MeshParts::lathe({{0.3f, 0.f}, {0.3f, 2.f}}, 3), place({}, {}, {s, s, s}), bark);
+    addCrown(*mesh, s, 4);
     return mesh;
 }
 
 engine::MeshPtr grove(const std::vector<Vector3>& feet, const std::vector<float>& heights) {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = "grove";
-    auto unit = tree(unitHeight);
-    for (size_t i = 0; i < feet.size(); ++i) {
-        float s = heights[i] / unitHeight;
-        mesh->append(*unit, place(feet[i], {}, {s, s, s}));
-    }
-    return mesh;
+    return merged("grove", *tree(unitHeight), feet, heights);
+}
+
+engine::MeshPtr distantGrove(const std::vector<Vector3>& feet, const std::vector<float>& heights) {
+    return merged("grove", *distantTree(unitHeight), feet, heights);
 }
 
 } // namespace TreeMesh

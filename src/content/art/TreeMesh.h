@@ -12,5 +12,11 @@ namespace TreeMesh {
 engine::MeshPtr tree(float height);
 // A tree at every foot point, each scaled by its entry of heights.
 engine::MeshPtr grove(const std::vector<engine::Vector3>& feet, const std::vector<float>& heights);
+// The same shape with fewer sides, for cameras far from it.
+engine::MeshPtr distantTree(float height);
+// A grove of distant trees.
+engine::MeshPtr distantGrove(const std::vector<engine::Vector3>& feet, const std::vector<float>& heights);
+// From this far (metres from a grove patch's centre) a camera draws the distant grove.
+inline constexpr float distantFrom = 1000.f;
 
 } // namespace TreeMesh

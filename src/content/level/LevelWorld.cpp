@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 using namespace engine;
 
@@ -50,12 +51,15 @@ void terrain(Transform& world) {
     ground.transform().setPosition(TerrainMesh::origin());
     ground.tag = "Scene";  // flying into the ground hurts
     auto look = material("terrain");
-    int index = 0;
-    for (MeshPtr& tile : TerrainMesh::tiles(heights)) {
-        auto& part = scenery("Tile" + std::to_string(++index), ground.transform(), std::move(tile), look,
+    std::vector<MeshPtr> near = TerrainMesh::tiles(heights), distant = TerrainMesh::distantTiles(heights);
+    for (size_t i = 0; i < near.size(); ++i) {
+        auto& part = scenery("Tile" + std::to_string(i + 1), ground.transform(), std::move(near[i]), look,
                              TerrainMesh::origin());
+        auto& renderer = *part.getComponent<MeshRenderer>();
         // The rolling ground shades itself by its normals; drawing it into the shadow map costs more than it shows.
-        part.getComponent<MeshRenderer>()->castShadows = false;
+        renderer.castShadows = false;
+        renderer.distantMesh = std::move(distant[i]);
+        renderer.distantFrom = TerrainMesh::distantFrom;
     }
     ground.addComponent<GroundCollider>().setHeightField(Terrain::gridColumns, Terrain::gridColumns, Terrain::cellSize,
                                                           std::move(heights));
@@ -123,8 +127,13 @@ void grovePatches(Transform& world, const std::string& name, Vector3 centre, con
     }
     auto look = material("trees");
     int index = 0;
-    for (auto& [cell, patch] : patches)
-        scenery(name + "Patch" + std::to_string(++index), world, TreeMesh::grove(patch.first, patch.second), look, {});
+    for (auto& [cell, patch] : patches) {
+        auto& renderer = *scenery(name + "Patch" + std::to_string(++index), world,
+                                  TreeMesh::grove(patch.first, patch.second), look, {})
+                              .getComponent<MeshRenderer>();
+        renderer.distantMesh = TreeMesh::distantGrove(patch.first, patch.second);
+        renderer.distantFrom = TreeMesh::distantFrom;
+    }
 }
 
 // Trees scattered over the farmland, clear of the runways, in a few groves.

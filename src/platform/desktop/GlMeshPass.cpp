@@ -142,11 +142,13 @@ std::vector<GlMeshPass::Visible> GlMeshPass::visibleItems(const CameraView& came
     std::vector<Visible> visible;
     visible.reserve(camera.items.size());
     for (const DrawItem& item : camera.items) {
-        if (!item.mesh || !item.material || item.mesh->indices.empty()) continue;
+        if (!item.mesh || !item.material) continue;
         if (item.material->transparent != transparent) continue;
         const float distance = (item.centre - camera.position).magnitude();
         if (distance - item.radius > limit) continue;
-        const GlMeshCache::Buffers buffers = meshes_.get(*item.mesh);
+        const Mesh& mesh = item.meshAt(distance);
+        if (mesh.indices.empty()) continue;
+        const GlMeshCache::Buffers buffers = meshes_.get(mesh);
         visible.push_back({&item, buffers.vertexArray, buffers.indexCount, distance});
     }
     return visible;

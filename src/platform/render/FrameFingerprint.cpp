@@ -53,6 +53,8 @@ public:
         add(static_cast<const void*>(item.mesh));
         if (item.mesh) add(item.mesh->version);
         add(item.material), add(item.world), add(item.castShadows);
+        add(static_cast<const void*>(item.distantMesh));
+        if (item.distantMesh) add(item.distantMesh->version), add(item.distantFrom);
     }
     void add(const ParticleQuad& quad) { add(quad.position), add(quad.size), add(quad.color), add(quad.material); }
     void add(const LightData& light) {

@@ -26,6 +26,13 @@ struct DrawItem {
     // A sphere round the mesh as placed in the world.
     Vector3 centre;
     float radius = 0.f;
+    const Mesh* distantMesh = nullptr;  // drawn from distantFrom metres on, where set
+    float distantFrom = 0.f;
+
+    // The mesh a camera this far from the centre draws.
+    const Mesh& meshAt(float distance) const {
+        return distantMesh && distance >= distantFrom ? *distantMesh : *mesh;
+    }
 };
 
 // A camera-facing square of world size `size` centred on position.

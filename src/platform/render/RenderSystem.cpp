@@ -76,7 +76,7 @@ std::vector<DrawItem> RenderSystem::collectItems() {
     for (MeshRenderer* renderer : findObjectsOfType<MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled() || !renderer->mesh || !renderer->material) continue;
         DrawItem item{renderer->mesh.get(), renderer->material.get(), renderer->transform().localToWorldMatrix(),
-                      renderer->castShadows, {}, 0.f};
+                      renderer->castShadows, {}, 0.f, renderer->distantMesh.get(), renderer->distantFrom};
         placeBounds(item);
         items.push_back(item);
     }

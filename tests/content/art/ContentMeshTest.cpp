@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,7 @@ std::vector<MeshCase> contentMeshes() {
         {"hangar", [] { return BuildingMesh::hangar(); }},
         {"tower", [] { return BuildingMesh::tower(); }},
         {"tree", [] { return TreeMesh::tree(12.f); }},
+        {"distant tree", [] { return TreeMesh::distantTree(12.f); }},
     };
     for (int shape = 0; shape <= int(WeaponMesh::Shape::GrenadeLauncher); ++shape)
         cases.push_back({"weapon " + std::to_string(shape),
@@ -125,9 +127,51 @@ TEST(ContentMeshTest, TheTerrainNormalsFollowTheGroundsFaces) {
 TEST(ContentMeshTest, AGroveIsItsTreesMergedAndScaled) {
     MeshPtr one = TreeMesh::tree(10.f);
     MeshPtr grove = TreeMesh::grove({{0.f, 0.f, 0.f}, {100.f, 5.f, 0.f}}, {10.f, 20.f});
+    MeshPtr distant = TreeMesh::distantGrove({{0.f, 0.f, 0.f}, {100.f, 5.f, 0.f}}, {10.f, 20.f});
     EXPECT_EQ(grove->triangleCount(), one->triangleCount() * 2);
-    Bounds b = grove->bounds();
-    EXPECT_NEAR(b.center.y + b.extents.y, 25.f, 1e-3f);  // the second tree, twice as tall on higher ground
+    EXPECT_EQ(distant->triangleCount(), TreeMesh::distantTree(10.f)->triangleCount() * 2);
+    EXPECT_LT(distant->triangleCount() * 2, grove->triangleCount());
+    // Seen from afar the grove keeps its outline.
+    for (const MeshPtr& mesh : {grove, distant}) {
+        Bounds b = mesh->bounds();
+        EXPECT_NEAR(b.center.y + b.extents.y, 25.f, 1e-3f);  // the second tree, twice as tall on higher ground
+        EXPECT_NEAR(b.center.y - b.extents.y, 0.f, 1e-3f);
+    }
+}
+
+// The coarse tiles stand where the fine ones do, on every other sample, and their skirts
+// hang below the rim facing away from the tile, so nothing shows through beside a finer one.
+TEST(ContentMeshTest, DistantTerrainTilesMatchTheNearOnesOnEveryOtherSampleWithOutwardSkirts) {
+    std::vector<float> heights = TerrainMesh::heights();
+    std::vector<MeshPtr> near = TerrainMesh::tiles(heights), distant = TerrainMesh::distantTiles(heights);
+    ASSERT_EQ(distant.size(), near.size());
+    const Vector3 origin = TerrainMesh::origin();
+    for (size_t t = 0; t < near.size(); ++t) {
+        const Mesh& fine = *near[t];
+        const Mesh& coarse = *distant[t];
+        EXPECT_EQ(coarse.bounds().center.x, fine.bounds().center.x);
+        EXPECT_EQ(coarse.bounds().center.z, fine.bounds().center.z);
+        EXPECT_LT(coarse.triangleCount() * 2, fine.triangleCount());
+        const Vector3 middle = fine.bounds().center;
+        for (size_t i = 0; i < coarse.indices.size(); i += 3) {
+            const Vector3 a = coarse.positions[coarse.indices[i]], b = coarse.positions[coarse.indices[i + 1]],
+                          c = coarse.positions[coarse.indices[i + 2]];
+            const Vector3 facing = Vector3::cross(b - a, c - a);
+            const bool upright = std::abs(facing.y) < 1e-3f * facing.magnitude();
+            if (!upright) {
+                EXPECT_GT(facing.y, 0.f);
+                for (Vector3 corner : {a, b, c}) {
+                    const Vector3 world = origin + corner;
+                    ASSERT_FLOAT_EQ(world.y, Terrain::heightAt(world.x, world.z));
+                }
+                continue;
+            }
+            // A skirt: on the tile's rim, turned away from its middle.
+            Vector3 outward = (a + b + c) * (1.f / 3.f) - middle;
+            outward.y = 0.f;
+            EXPECT_GT(Vector3::dot(facing, outward), 0.f);
+        }
+    }
 }
 
 } // namespace

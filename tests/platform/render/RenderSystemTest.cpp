@@ -93,6 +93,25 @@ TEST_F(RenderSystemTest, EachCameraGetsTheItemsInItsViewAndEveryShadowCaster) {
     EXPECT_EQ(view.shadowCasters.size(), 4u);
 }
 
+// A far camera draws the coarse copy from its distance on; a renderer without one always draws its mesh.
+TEST_F(RenderSystemTest, ItemsCarryTheirDistantMeshForCamerasFarFromThem) {
+    NullRenderBackend& nullBackend = backend();
+    GameObject::create("main").addComponent<Camera>();
+    MeshRenderer& hill = renderer("hill");
+    hill.transform().setPosition({0, 0, 50});
+    hill.distantMesh = Mesh::box({2, 2, 2});
+    hill.distantFrom = 30.f;
+    renderer("rock").transform().setPosition({0, 0, 60});
+
+    engine.tick(0.1f);
+    const std::vector<DrawItem>& items = nullBackend.lastFrame().cameras[0].items;
+    ASSERT_EQ(items.size(), 2u);
+    const DrawItem& coarse = items[0];
+    EXPECT_EQ(&coarse.meshAt(29.9f), hill.mesh.get());
+    EXPECT_EQ(&coarse.meshAt(30.f), hill.distantMesh.get());
+    EXPECT_EQ(&items[1].meshAt(1e6f), items[1].mesh);
+}
+
 TEST_F(RenderSystemTest, QualityLevelThinsParticlesAndTravelsWithTheFrame) {
     NullRenderBackend& nullBackend = backend();
     GameObject::create("cam").addComponent<Camera>();

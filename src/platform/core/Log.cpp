@@ -22,6 +22,9 @@ LogState& state() {
 }
 
 void keep(std::vector<std::string>& lines, std::string_view text) {
+    // Room for them all at once: growing by doubling would briefly hold a second, larger copy,
+    // and the untouched rest of the room costs no memory until lines fill it.
+    if (lines.capacity() < Log::keptLines) lines.reserve(Log::keptLines);
     // Dropping a quarter at a time keeps the cost of the move low per line.
     if (lines.size() >= Log::keptLines) lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(Log::keptLines / 4));
     lines.emplace_back(text);

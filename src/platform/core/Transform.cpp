@@ -6,9 +6,20 @@
 
 namespace engine {
 
-void Transform::setLocalPosition(Vector3 p) { localPosition_ = p; }
-void Transform::setLocalRotation(Quaternion r) { localRotation_ = r.normalized(); }
-void Transform::setLocalScale(Vector3 s) { localScale_ = s; }
+void Transform::setLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ++localChanges_;
+}
+
+void Transform::setLocalRotation(Quaternion r) {
+    localRotation_ = r.normalized();
+    ++localChanges_;
+}
+
+void Transform::setLocalScale(Vector3 s) {
+    localScale_ = s;
+    ++localChanges_;
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->localToWorldMatrix().multiplyPoint3x4(localPosition_) : localPosition_;
@@ -22,13 +33,9 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::setPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-}
+void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
-void Transform::setRotation(Quaternion r) {
-    localRotation_ = (parent_ ? Quaternion::inverse(parent_->rotation()) * r : r).normalized();
-}
+void Transform::setRotation(Quaternion r) { setLocalRotation(parent_ ? Quaternion::inverse(parent_->rotation()) * r : r); }
 
 void Transform::setPositionAndRotation(Vector3 p, Quaternion r) {
     setPosition(p);
@@ -49,7 +56,7 @@ void Transform::lookAt(Vector3 worldPoint, Vector3 worldUp) {
 void Transform::rotate(Vector3 eulerDegrees, Space relativeTo) {
     Quaternion turn = Quaternion::euler(eulerDegrees);
     if (relativeTo == Space::Self)
-        localRotation_ = (localRotation_ * turn).normalized();
+        setLocalRotation(localRotation_ * turn);
     else
         setRotation(turn * rotation());
 }
@@ -74,6 +81,7 @@ void Transform::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++localChanges_;
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
@@ -85,14 +93,15 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     detachFromParent();
     parent_ = newParent;
+    ++localChanges_;
     if (newParent) newParent->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
         auto safeDivide = [](float a, float b) { return b != 0.f ? a / b : a; };
-        localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                       safeDivide(worldScale.z, parentScale.z)};
+        setLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                       safeDivide(worldScale.z, parentScale.z)});
     }
     gameObject().refreshActiveInHierarchy();
 }

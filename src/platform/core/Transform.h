@@ -5,6 +5,7 @@
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     void setAsFirstSibling() { setSiblingIndex(0); }
     void setAsLastSibling();
     bool isChildOf(const Transform& ancestor) const;
+    // Grows with every change to the local pose, scale or parent: an unchanged count means
+    // an unchanged local pose, so a copy kept elsewhere need not be compared.
+    uint32_t localChanges() const { return localChanges_; }
 
 private:
     friend class Engine;
@@ -77,6 +81,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint32_t localChanges_ = 0;
 };
 
 } // namespace engine

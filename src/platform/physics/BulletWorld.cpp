@@ -44,14 +44,19 @@ void swapRemove(std::vector<T*>& list, T* item) {
     list.pop_back();
 }
 
-// Keeps each proxy's index in its registry right while removing one.
 template <class Proxy>
-void unregisterFrom(std::vector<Proxy*>& registry, Proxy& proxy) {
-    Proxy* last = registry.back();
-    registry[proxy.index] = last;
-    last->index = proxy.index;
-    registry.pop_back();
-    proxy.world = nullptr;
+void enlist(std::vector<Proxy*>& list, Proxy& proxy, size_t Proxy::*slot) {
+    proxy.*slot = list.size();
+    list.push_back(&proxy);
+}
+
+// Keeps each proxy's index in the list right while removing one.
+template <class Proxy>
+void unlist(std::vector<Proxy*>& list, Proxy& proxy, size_t Proxy::*slot) {
+    Proxy* last = list.back();
+    list[proxy.*slot] = last;
+    last->*slot = proxy.*slot;
+    list.pop_back();
 }
 
 // A body that moves more than about half its thinnest side in one step is swept along its path,
@@ -72,6 +77,16 @@ void teleport(btRigidBody& body, const btTransform& pose) {
 }
 
 } // namespace
+
+btDefaultCollisionConstructionInfo BulletWorld::poolSizes() {
+    // Bullet writes through its whole pools as it makes them, all resident from the start;
+    // a level meets a handful of pairs at once, not Bullet's 4,096, and pairs past the pool
+    // come from the heap.
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
 
 BulletWorld::BulletWorld() { dynamics_.setGravity(btVector3(0.f, -9.81f, 0.f)); }
 
@@ -102,16 +117,15 @@ void BulletWorld::setGravity(Vector3 gravity) { dynamics_.setGravity(toBullet(gr
 void BulletWorld::registerCollider(ColliderProxy& proxy) {
     if (proxy.world) return;
     proxy.world = this;
-    proxy.index = colliders_.size();
     proxy.id = nextId_++;
-    colliders_.push_back(&proxy);
+    enlist(colliders_, proxy, &ColliderProxy::index);
 }
 
 void BulletWorld::registerBody(RigidbodyProxy& proxy) {
     if (proxy.world) return;
     proxy.world = this;
-    proxy.index = bodies_.size();
-    bodies_.push_back(&proxy);
+    proxy.transform = &proxy.rigidbody.transform();
+    enlist(bodies_, proxy, &RigidbodyProxy::index);
 }
 
 void BulletWorld::colliderChanged(Collider& collider) {
@@ -129,7 +143,8 @@ void BulletWorld::retireCollider(Collider& collider, bool sendExits) {
     if (!proxy.world) return;
     contacts_.forget(collider, sendExits);
     detach(proxy);
-    unregisterFrom(colliders_, proxy);
+    unlist(colliders_, proxy, &ColliderProxy::index);
+    proxy.world = nullptr;
 }
 
 void BulletWorld::bodyChanged(Rigidbody& body) {
@@ -150,7 +165,9 @@ void BulletWorld::retireBody(Rigidbody& body) {
     for (Collider* c : std::vector<Collider*>(proxy.solids)) colliderChanged(*c);
     for (Collider* c : std::vector<Collider*>(proxy.triggers)) colliderChanged(*c);
     removeBody(proxy);
-    unregisterFrom(bodies_, proxy);
+    unlist(bodies_, proxy, &RigidbodyProxy::index);
+    proxy.world = nullptr;
+    proxy.transform = nullptr;
 }
 
 void BulletWorld::bodyModeChanged(Rigidbody& body) {
@@ -184,12 +201,17 @@ void BulletWorld::detach(ColliderProxy& proxy) {
     }
     case Placement::BodyTrigger:
         swapRemove(proxy.body->triggers, &proxy.collider);
-        dynamics_.removeCollisionObject(proxy.object.get());
+        removeOwnObject(proxy);
         break;
-    case Placement::Static: dynamics_.removeCollisionObject(proxy.object.get()); break;
+    case Placement::Static: removeOwnObject(proxy); break;
     }
     proxy.placement = Placement::None;
     proxy.body = nullptr;
+}
+
+void BulletWorld::removeOwnObject(ColliderProxy& proxy) {
+    dynamics_.removeCollisionObject(proxy.object.get());
+    unlist(ownObjects_, proxy, &ColliderProxy::ownObjectIndex);
 }
 
 void BulletWorld::ensureShape(ColliderProxy& proxy) {
@@ -250,13 +272,14 @@ void BulletWorld::placeOwnObject(ColliderProxy& proxy, RigidbodyProxy* body) {
         group = collider.isTrigger() ? StaticTrigger : StaticSolid;
         // As Bullet does for static bodies: resting bodies on it may sleep.
         object.forceActivationState(ISLAND_SLEEPING);
-        proxy.syncedPosition = collider.transform().position();
-        proxy.syncedRotation = collider.transform().rotation();
+        const Transform& t = collider.transform();
+        proxy.synced.record(t, t.position(), t.rotation());
         proxy.placement = Placement::Static;
     }
     object.setCollisionFlags(flags);
     proxy.body = body;
     dynamics_.addCollisionObject(&object, group, maskFor(group));
+    enlist(ownObjects_, proxy, &ColliderProxy::ownObjectIndex);
 }
 
 void BulletWorld::rebuild(RigidbodyProxy& proxy) {
@@ -268,9 +291,8 @@ void BulletWorld::rebuild(RigidbodyProxy& proxy) {
     proxy.compound.recalculateLocalAabb();
     body.setCollisionShape(&bodyShape(proxy));
     if (!wasInWorld) {
-        const Transform& t = proxy.rigidbody.transform();
-        proxy.syncedPosition = t.position();
-        proxy.syncedRotation = t.rotation();
+        const Transform& t = *proxy.transform;
+        proxy.synced.record(t, t.position(), t.rotation());
         teleport(body, transformPose(t));
     }
     applyMode(proxy);
@@ -353,20 +375,18 @@ void BulletWorld::step(float seconds) {
 void BulletWorld::syncIn(float seconds) {
     for (RigidbodyProxy* proxy : bodies_)
         if (proxy->inWorld) syncBodyIn(*proxy, seconds);
-    for (ColliderProxy* proxy : colliders_) {
+    for (ColliderProxy* proxy : ownObjects_) {
         if (proxy->placement == Placement::Static) syncStaticIn(*proxy);
-        if (proxy->placement == Placement::BodyTrigger)
-            proxy->object->setWorldTransform(proxy->body->body->getWorldTransform() * proxy->offset);
+        else proxy->object->setWorldTransform(proxy->body->body->getWorldTransform() * proxy->offset);
     }
 }
 
 void BulletWorld::syncBodyIn(RigidbodyProxy& proxy, float seconds) {
     btRigidBody& body = *proxy.body;
     const Rigidbody& rb = proxy.rigidbody;
-    const Transform& t = rb.transform();
-    Vector3 position = t.position();
-    Quaternion rotation = t.rotation();
-    bool moved = !samePose(position, rotation, proxy.syncedPosition, proxy.syncedRotation);
+    const Transform& t = *proxy.transform;
+    Vector3 position;
+    Quaternion rotation;
     if (proxy.movePosition || proxy.moveRotation) {
         btTransform target = body.getWorldTransform();
         if (proxy.movePosition) target.setOrigin(toBullet(*proxy.movePosition));
@@ -375,12 +395,11 @@ void BulletWorld::syncBodyIn(RigidbodyProxy& proxy, float seconds) {
         proxy.moveRotation.reset();
         if (rb.isKinematic()) body.setWorldTransform(target);
         else teleport(body, target);
-    } else if (moved) {
+    } else if (proxy.synced.movedAway(t, position, rotation)) {
         // Kinematic bodies get there through the step (Bullet reads the move as speed); others jump.
         if (rb.isKinematic()) body.setWorldTransform(toBullet(position, rotation));
         else teleport(body, toBullet(position, rotation));
-        proxy.syncedPosition = position;
-        proxy.syncedRotation = rotation;
+        proxy.synced.record(t, position, rotation);
     }
     if (!rb.isKinematic() && body.isActive()) {
         // No drag scales by exactly 1: most bodies have no linear drag.
@@ -394,12 +413,11 @@ void BulletWorld::syncBodyIn(RigidbodyProxy& proxy, float seconds) {
 
 void BulletWorld::syncStaticIn(ColliderProxy& proxy) {
     const Transform& t = proxy.collider.transform();
-    Vector3 position = t.position();
-    Quaternion rotation = t.rotation();
-    if (samePose(position, rotation, proxy.syncedPosition, proxy.syncedRotation)) return;
+    Vector3 position;
+    Quaternion rotation;
+    if (!proxy.synced.movedAway(t, position, rotation)) return;
     proxy.object->setWorldTransform(colliderPose(proxy));
-    proxy.syncedPosition = position;
-    proxy.syncedRotation = rotation;
+    proxy.synced.record(t, position, rotation);
 }
 
 void BulletWorld::syncOut() {
@@ -409,17 +427,15 @@ void BulletWorld::syncOut() {
         const btTransform& pose = proxy->body->getWorldTransform();
         Vector3 position = fromBullet(pose.getOrigin());
         Quaternion rotation = fromBullet(pose.getRotation());
-        Transform& t = proxy->rigidbody.transform();
+        Transform& t = *proxy->transform;
         if (t.parent()) {
             t.setPositionAndRotation(position, rotation);
-            proxy->syncedPosition = t.position();
-            proxy->syncedRotation = t.rotation();
+            proxy->synced.record(t, t.position(), t.rotation());
         } else {
             // A root's pose is its local one, as stored.
             t.setLocalPosition(position);
             t.setLocalRotation(rotation);
-            proxy->syncedPosition = t.localPosition();
-            proxy->syncedRotation = t.localRotation();
+            proxy->synced.record(t, t.localPosition(), t.localRotation());
         }
     }
 }

@@ -59,6 +59,7 @@ private:
     void registerCollider(ColliderProxy& proxy);
     void registerBody(RigidbodyProxy& proxy);
     void detach(ColliderProxy& proxy);
+    void removeOwnObject(ColliderProxy& proxy);
     void place(ColliderProxy& proxy);
     void placeOwnObject(ColliderProxy& proxy, RigidbodyProxy* body);
     void rebuild(RigidbodyProxy& proxy);
@@ -75,7 +76,9 @@ private:
     // How a touch collected from the manifold of that index meets, while the manifold is unchanged.
     ContactTracker::TouchDetails touchAt(uint32_t manifold, const Collider& a, const Collider& b);
 
-    btDefaultCollisionConfiguration configuration_;
+    static btDefaultCollisionConstructionInfo poolSizes();
+
+    btDefaultCollisionConfiguration configuration_{poolSizes()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
@@ -83,6 +86,7 @@ private:
 
     std::vector<ColliderProxy*> colliders_;   // every collider that ever took part and still exists
     std::vector<RigidbodyProxy*> bodies_;
+    std::vector<ColliderProxy*> ownObjects_;  // static colliders and triggers riding on bodies, synced apart
     bool dirty_ = false;
     uint32_t nextId_ = 1;
     ContactTracker contacts_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Vector3.h"
+#include "platform/physics/SyncedPose.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -35,8 +36,8 @@ struct ColliderProxy {
     bool dirty = false;
     bool retired = false;
     size_t index = 0;
-    Vector3 syncedPosition;      // the Transform pose a static collider was last placed at
-    Quaternion syncedRotation;
+    size_t ownObjectIndex = 0;   // in the world's list of own objects, while it has one there
+    SyncedPose synced;           // the Transform pose a static collider was last placed at
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/math/Quaternion.h"
 #include "platform/core/math/Vector3.h"
+#include "platform/physics/SyncedPose.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -29,8 +30,8 @@ struct RigidbodyProxy {
     bool dirty = false;
     bool direct = false;               // a lone centred collider's shape is used without the compound
     size_t index = 0;
-    Vector3 syncedPosition;            // the Transform pose last read or written
-    Quaternion syncedRotation;
+    Transform* transform = nullptr;    // the body's own, set while registered
+    SyncedPose synced;                 // the Transform pose last read or written
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;
     btVector3 preStepLinear{0.f, 0.f, 0.f};   // velocities before the step, for impact speeds

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -111,6 +115,34 @@ TEST(Transforms, ComposeThroughParentsBothWays) {
     expectNear(child.transform().position(), {12, 0, 2});
     child.transform().rotate({0, 90, 0});
     expectNear(child.transform().forward(), {1, 0, 0});
+}
+
+// Physics skips reading a root whose count has not moved: every way to move one must count.
+TEST(Transforms, CountEveryChangeToTheirPoseScaleOrParent) {
+    Engine engine;
+    engine.openEmptyScene();
+    auto& other = GameObject::create("other");
+    auto& object = GameObject::create("object");
+    Transform& t = object.transform();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"setLocalPosition", [&] { t.setLocalPosition({1, 0, 0}); }},
+        {"setLocalRotation", [&] { t.setLocalRotation(Quaternion::euler(0, 10, 0)); }},
+        {"setLocalScale", [&] { t.setLocalScale({2, 2, 2}); }},
+        {"setPosition", [&] { t.setPosition({0, 1, 0}); }},
+        {"setRotation", [&] { t.setRotation(Quaternion::euler(10, 0, 0)); }},
+        {"rotate in its own space", [&] { t.rotate({0, 0, 5}); }},
+        {"rotate about an axis", [&] { t.rotate({0, 1, 0}, 5.f, Space::World); }},
+        {"rotateAround", [&] { t.rotateAround({3, 0, 0}, {0, 1, 0}, 20.f); }},
+        {"translate", [&] { t.translate({0, 0, 1}); }},
+        {"lookAt", [&] { t.lookAt(Vector3{5, 5, 5}); }},
+        {"setParent", [&] { t.setParent(&other.transform(), false); }},
+        {"setParent back to the root", [&] { t.setParent(nullptr); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const uint32_t before = t.localChanges();
+        change();
+        EXPECT_NE(t.localChanges(), before) << name;
+    }
 }
 
 } // namespace

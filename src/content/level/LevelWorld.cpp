@@ -77,10 +77,26 @@ void apron(Transform& field, const WorldLayout::Runway& runway) {
     slab.setCenter({0.f, -0.5f, 0.f});
 }
 
+// A square of water span wide with a square hole under the land: drawn under the whole
+// land, the sea was shaded over most of the view before the ground covered it again.
+MeshPtr waterAround(float span) {
+    constexpr float underTheRim = 100.f;  // metres the hole stops short of the land's edge
+    constexpr float hole = 2.f * (WorldLayout::worldHalfSize - underTheRim);
+    const float band = (span - hole) * 0.5f, middle = (span + hole) * 0.25f;
+    auto water = std::make_shared<Mesh>();
+    water->name = "sea";
+    // South and north bands the whole span wide, west and east ones between them.
+    for (float side : {-1.f, 1.f}) {
+        water->append(*Mesh::plane(span, band), Matrix4x4::translate({0.f, 0.f, side * middle}));
+        water->append(*Mesh::plane(band, hole), Matrix4x4::translate({side * middle, 0.f, 0.f}));
+    }
+    return water;
+}
+
 // The sea round the land: flying past the hills into it ends the flight like the ground does.
 void sea(Transform& world) {
     constexpr float span = WorldLayout::worldHalfSize * 8.f;
-    auto& water = scenery("Sea", world, Mesh::plane(span, span), material("sea", Color::rgb8(38, 84, 128)),
+    auto& water = scenery("Sea", world, waterAround(span), material("sea", Color::rgb8(38, 84, 128)),
                           {0.f, seaLevel, 0.f});
     water.tag = "Scene";
     water.getComponent<MeshRenderer>()->castShadows = false;

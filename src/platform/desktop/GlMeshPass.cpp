@@ -133,7 +133,6 @@ void GlMeshPass::applyShadows(GlShader& shader, const GlShadowPass& shadows) {
     glBindTexture(GL_TEXTURE_2D, shadows.depthTexture());
     glActiveTexture(GL_TEXTURE0);
     glUniformMatrix4fv(shader.uniform("uShadowMatrix"), 1, GL_FALSE, shadows.shadowMatrix().m.data());
-    glUniform1f(shader.uniform("uShadowTexel"), 1.f / float(shadows.mapSize()));
 }
 
 std::vector<GlMeshPass::Visible> GlMeshPass::visibleItems(const CameraView& camera, float drawDistance,

@@ -56,24 +56,17 @@ uniform vec3 uPointPositions[4];
 uniform vec3 uPointColors[4];
 uniform float uPointRanges[4];
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 out vec4 fragColor;
 #ifdef SHADOWS
 in vec3 vShadow;
-// How much of the sun reaches this point: four filtered taps of the shadow
-// map, fading out towards the map's edges.
+// How much of the sun reaches this point, fading out towards the map's edges. The
+// map's linear filter compares the four nearest texels in one lookup: four lookups
+// cost a software rasteriser a millisecond a frame for edges a shade softer.
 float sunlight() {
     vec3 c = vShadow;
     if (c.z >= 1.0) return 1.0;
-    // Most of a view lies beyond the shadowed square: no taps there.
     float edge = smoothstep(0.42, 0.5, max(abs(c.x - 0.5), abs(c.y - 0.5)));
-    if (edge >= 1.0) return 1.0;
-    float lit = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 offset = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * 1.5 * uShadowTexel;
-        lit += texture(uShadowMap, vec3(c.xy + offset, c.z));
-    }
-    return mix(lit * 0.25, 1.0, edge);
+    return mix(texture(uShadowMap, c), 1.0, edge);
 }
 #else
 float sunlight() { return 1.0; }

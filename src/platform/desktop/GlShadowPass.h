@@ -23,7 +23,6 @@ public:
     // Leaves the shadow map's framebuffer bound; the caller binds its own target again.
     void render(const CameraView& camera, const GlSceneLighting& lighting);
     GLuint depthTexture() const { return depth_; }
-    int mapSize() const { return mapSize_; }
     // World to shadow-map texture coordinates and depth (0..1).
     const Matrix4x4& shadowMatrix() const { return shadowMatrix_; }
     // The square the map covers, for the last camera rendered.

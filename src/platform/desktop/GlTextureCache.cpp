@@ -1,5 +1,7 @@
 #include "platform/desktop/GlTextureCache.h"
 
+#include "platform/render/MipLevels.h"
+
 namespace engine {
 
 namespace {
@@ -18,10 +20,16 @@ GlTextureCache::~GlTextureCache() {
     glDeleteTextures(1, &white_);
 }
 
-void GlTextureCache::upload(GLuint name, int width, int height, const void* pixels) {
+void GlTextureCache::upload(GLuint name, int width, int height, const uint32_t* pixels) {
     uploadUnscaled(name, width, height, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipLevels::Level level{width, height, {}};
+    int count = 0;
+    while (level.width > 1 || level.height > 1) {
+        level = MipLevels::halve(level.width, level.height, count == 0 ? pixels : level.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, ++count, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count);
 }
 
 void GlTextureCache::uploadUnscaled(GLuint name, int width, int height, const void* pixels) {

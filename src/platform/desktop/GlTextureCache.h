@@ -25,7 +25,7 @@ public:
     void endFrame();
 
     // Uploads RGBA8 rows, bottom row first, and builds mipmaps.
-    static void upload(GLuint name, int width, int height, const void* pixels);
+    static void upload(GLuint name, int width, int height, const uint32_t* pixels);
     // The same for a picture only ever drawn pixel for pixel: one level, no mipmaps to build.
     static void uploadUnscaled(GLuint name, int width, int height, const void* pixels);
 

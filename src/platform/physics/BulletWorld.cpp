@@ -188,7 +188,7 @@ void BulletWorld::detach(ColliderProxy& proxy) {
         if (body.direct) {
             removeBody(body);
             body.body->setCollisionShape(&placeholderShape());
-            body.direct = false;
+            body.direct = nullptr;
         }
         auto it = std::find(body.solids.begin(), body.solids.end(), &proxy.collider);
         int child = int(it - body.solids.begin());
@@ -255,7 +255,7 @@ void BulletWorld::placeOwnObject(ColliderProxy& proxy, RigidbodyProxy* body) {
     btCollisionObject& object = *proxy.object;
     Collider& collider = proxy.collider;
     object.setCollisionShape(proxy.shape.get());
-    object.setUserPointer(&collider);
+    object.setUserPointer(&proxy);
     object.setUserIndex(ColliderObject);
     object.setWorldTransform(colliderPose(proxy));
     int flags = collider.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
@@ -304,8 +304,9 @@ btCollisionShape& BulletWorld::bodyShape(RigidbodyProxy& proxy) {
     auto centred = [](const btTransform& t) {
         return t.getOrigin().length2() < 1e-10f && std::fabs(t.getRotation().getW()) > 1.f - 1e-6f;
     };
-    proxy.direct = proxy.solids.size() == 1 && centred(proxy.compound.getChildTransform(0));
-    if (proxy.direct) return *proxy.solids[0]->proxy().shape;
+    const bool lone = proxy.solids.size() == 1 && centred(proxy.compound.getChildTransform(0));
+    proxy.direct = lone ? &proxy.solids[0]->proxy() : nullptr;
+    if (proxy.direct) return *proxy.direct->shape;
     return proxy.solids.empty() ? placeholderShape() : static_cast<btCollisionShape&>(proxy.compound);
 }
 
@@ -471,12 +472,13 @@ void BulletWorld::collectContacts() {
         const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
         const btManifoldPoint* touch = deepestTouch(manifold);
         if (!touch) continue;
-        Collider* a = colliderOf(*manifold.getBody0(), touch->m_index0);
-        Collider* b = colliderOf(*manifold.getBody1(), touch->m_index1);
+        // Read from the proxies and Bullet's own objects, whose memory the step has warmed.
+        ColliderProxy* a = proxyOf(*manifold.getBody0(), touch->m_index0);
+        ColliderProxy* b = proxyOf(*manifold.getBody1(), touch->m_index1);
         if (!a || !b || a == b) continue;
         // A body's own trigger does not meet the body.
-        if (a->proxy().body && a->proxy().body == b->proxy().body) continue;
-        if (a->isTrigger() || b->isTrigger()) {
+        if (a->body && a->body == b->body) continue;
+        if (isTriggerObject(*manifold.getBody0()) || isTriggerObject(*manifold.getBody1())) {
             contacts_.addTrigger(*a, *b);
             continue;
         }
@@ -491,12 +493,17 @@ ContactTracker::TouchDetails BulletWorld::touchAt(uint32_t manifold, const Colli
 }
 
 Collider* BulletWorld::colliderOf(const btCollisionObject& object, int childIndex) {
-    if (object.getUserIndex() == ColliderObject) return static_cast<Collider*>(object.getUserPointer());
+    ColliderProxy* proxy = proxyOf(object, childIndex);
+    return proxy ? &proxy->collider : nullptr;
+}
+
+ColliderProxy* BulletWorld::proxyOf(const btCollisionObject& object, int childIndex) {
+    if (object.getUserIndex() == ColliderObject) return static_cast<ColliderProxy*>(object.getUserPointer());
     if (object.getUserIndex() != BodyObject) return nullptr;
     const auto* proxy = static_cast<const RigidbodyProxy*>(object.getUserPointer());
+    if (proxy->direct) return proxy->direct;
     const auto& solids = proxy->solids;
-    if (proxy->direct) return solids.front();
-    return childIndex >= 0 && size_t(childIndex) < solids.size() ? solids[size_t(childIndex)] : nullptr;
+    return childIndex >= 0 && size_t(childIndex) < solids.size() ? &solids[size_t(childIndex)]->proxy() : nullptr;
 }
 
 bool BulletWorld::isTriggerObject(const btCollisionObject& object) {

@@ -50,6 +50,7 @@ public:
     btDiscreteDynamicsWorld& dynamics() { return dynamics_; }
     // The collider behind a Bullet object (and compound child), or null.
     static Collider* colliderOf(const btCollisionObject& object, int childIndex);
+    static ColliderProxy* proxyOf(const btCollisionObject& object, int childIndex);
     static bool isTriggerObject(const btCollisionObject& object);
     // Where the collider's shape sits in the world, from its Transform.
     static btTransform colliderPose(const ColliderProxy& proxy);

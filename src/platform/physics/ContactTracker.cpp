@@ -23,16 +23,29 @@ void addBehaviours(const GameObject& object, BehaviourHook hook, std::vector<Beh
             out.push_back(b);
 }
 
-// The behaviours of the collider's object and of its rigidbody's object that have the hook.
-void addReceivers(const Collider& c, BehaviourHook hook, std::vector<Behaviour*>& out) {
+// The object of the collider's rigidbody when that is another object, or null.
+const GameObject* bodyObjectApart(const Collider& c) {
     const GameObject& object = c.gameObject();
-    addBehaviours(object, hook, out);
     // A body on another object is a placed collider's or one up the parents: spare the walk
     // up for an unplaced collider with no parent.
-    if (!c.proxy().body && !object.transform().parent()) return;
-    if (Rigidbody* body = c.attachedRigidbody(); body && &body->gameObject() != &object)
-        addBehaviours(body->gameObject(), hook, out);
+    if (!c.proxy().body && !object.transform().parent()) return nullptr;
+    const Rigidbody* body = c.attachedRigidbody();
+    return body && &body->gameObject() != &object ? &body->gameObject() : nullptr;
 }
+
+// The behaviours of the collider's object and of its rigidbody's object that have the hook.
+void addReceivers(const Collider& c, BehaviourHook hook, std::vector<Behaviour*>& out) {
+    addBehaviours(c.gameObject(), hook, out);
+    if (const GameObject* bodyObject = bodyObjectApart(c)) addBehaviours(*bodyObject, hook, out);
+}
+
+// Whether either object has a behaviour with the hook at all: most pairs have none to tell.
+bool mayReceive(const Collider& c, BehaviourHook hook) {
+    if (c.gameObject().behaviourHooks() & bitOf(hook)) return true;
+    const GameObject* bodyObject = bodyObjectApart(c);
+    return bodyObject && (bodyObject->behaviourHooks() & bitOf(hook));
+}
+
 
 Collision collisionWith(Collider& other, Vector3 point, Vector3 normal, Vector3 relativeVelocity) {
     return {&other, other.attachedRigidbody(), &other.gameObject(), relativeVelocity, point, normal};
@@ -40,19 +53,31 @@ Collision collisionWith(Collider& other, Vector3 point, Vector3 normal, Vector3 
 
 } // namespace
 
-ContactTracker::Pair ContactTracker::makePair(Collider& a, Collider& b, uint32_t source) {
-    uint64_t lo = std::min(a.proxy().id, b.proxy().id);
-    uint64_t hi = std::max(a.proxy().id, b.proxy().id);
-    return {(hi << 32) | lo, &a, &b, source};
+BehaviourHook ContactTracker::hookOf(Kind kind) {
+    switch (kind) {
+    case Kind::TriggerEnter: return BehaviourHook::OnTriggerEnter;
+    case Kind::TriggerStay: return BehaviourHook::OnTriggerStay;
+    case Kind::TriggerExit: return BehaviourHook::OnTriggerExit;
+    case Kind::CollisionEnter: break;
+    }
+    return BehaviourHook::OnCollisionEnter;
+}
+
+ContactTracker::Pair ContactTracker::makePair(const ColliderProxy& a, const ColliderProxy& b, uint32_t source) {
+    uint64_t lo = std::min(a.id, b.id);
+    uint64_t hi = std::max(a.id, b.id);
+    return {(hi << 32) | lo, &a.collider, &b.collider, a.id, b.id, source};
 }
 
 ContactTracker::Event ContactTracker::eventFor(Kind kind, const Pair& pair, TouchDetails touch) {
-    return {kind, pair.a, pair.b, pair.a->proxy().id, pair.b->proxy().id, touch};
+    return {kind, pair.a, pair.b, pair.idA, pair.idB, touch};
 }
 
-void ContactTracker::addTrigger(Collider& a, Collider& b) { triggers_.push_back(makePair(a, b, 0)); }
+void ContactTracker::addTrigger(ColliderProxy& a, ColliderProxy& b) { triggers_.push_back(makePair(a, b, 0)); }
 
-void ContactTracker::addTouch(Collider& a, Collider& b, uint32_t source) { touches_.push_back(makePair(a, b, source)); }
+void ContactTracker::addTouch(ColliderProxy& a, ColliderProxy& b, uint32_t source) {
+    touches_.push_back(makePair(a, b, source));
+}
 
 void ContactTracker::sortUnique(std::vector<Pair>& pairs) {
     std::sort(pairs.begin(), pairs.end(),
@@ -134,6 +159,7 @@ void ContactTracker::send(const Event& event) {
     if (gone(event)) return;
     Collider* a = event.a;
     Collider* b = event.b;
+    if (const BehaviourHook hook = hookOf(event.kind); !mayReceive(*a, hook) && !mayReceive(*b, hook)) return;
     // Enter and stay need both sides still taking part; a callback may have switched one off.
     if (event.kind != Kind::TriggerExit && (!takesPart(*a) || !takesPart(*b))) return;
     switch (event.kind) {

@@ -11,6 +11,7 @@ namespace engine {
 
 class Behaviour;
 class Collider;
+struct ColliderProxy;
 
 // Turns the pairs touching after each step into trigger enter/stay/exit and collision enter
 // callbacks, sent to the behaviours of both sides.
@@ -26,9 +27,9 @@ public:
     // Reads a touch's details from what the step left behind, by the source given to addTouch.
     using TouchReader = std::function<TouchDetails(uint32_t source, const Collider& a, const Collider& b)>;
 
-    void addTrigger(Collider& a, Collider& b);
+    void addTrigger(ColliderProxy& a, ColliderProxy& b);
     // Of a pair touching through several sources, the lowest speaks for it.
-    void addTouch(Collider& a, Collider& b, uint32_t source);
+    void addTouch(ColliderProxy& a, ColliderProxy& b, uint32_t source);
     // Compares with the last step and sends the callbacks. Only touches that begin have their
     // details read, before any callback runs.
     void dispatch(const TouchReader& readTouch);
@@ -36,13 +37,15 @@ public:
     void forget(Collider& collider, bool sendExits);
 
 private:
+    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
     struct Pair {
         uint64_t key;
         Collider* a;
         Collider* b;
+        uint32_t idA;
+        uint32_t idB;
         uint32_t source;
     };
-    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
     // Plain pointers, with the ids that tell whether a callback has since retired either side.
     struct Event {
         Kind kind;
@@ -53,7 +56,8 @@ private:
         TouchDetails touch;
     };
 
-    static Pair makePair(Collider& a, Collider& b, uint32_t source);
+    static BehaviourHook hookOf(Kind kind);
+    static Pair makePair(const ColliderProxy& a, const ColliderProxy& b, uint32_t source);
     static Event eventFor(Kind kind, const Pair& pair, TouchDetails touch = {});
     static void sortUnique(std::vector<Pair>& pairs);
     void diffTriggers();

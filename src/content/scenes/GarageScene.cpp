@@ -338,6 +338,7 @@ void buildLoadingScreens(GameObject& canvas, vehicleLockManager& hangar) {
 } // namespace
 
 void buildGarageScene() {
+    UiKit::paceAsMenu();
     buildHall();
     oribit::myOrbit& orbit = buildOrbitRig();
     vehicleLockManager& hangar = buildHangar(orbit);

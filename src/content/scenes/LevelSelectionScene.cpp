@@ -126,6 +126,7 @@ void buildExits(GameObject& canvas, LevelLockManager& screen) {
 } // namespace
 
 void buildLevelSelectionScene() {
+    UiKit::paceAsMenu();
     buildCamera();
     auto& screen = GameObject::create("LevelSelection").addComponent<LevelLockManager>();
     auto& canvas = UiKit::canvas();

@@ -292,9 +292,7 @@ MainManueController& buildMenuController() {
 } // namespace
 
 void buildStartMenuScene() {
-    // Only the backdrop's slow circling moves while the menu waits; more pictures a second
-    // than this would spend a core on a software renderer and show nothing new.
-    SceneManager::activeScene().frameRateCap = 30;
+    UiKit::paceAsMenu();
     buildPersistentObjects();
     MenuBackdrop::build();
     auto& canvas = UiKit::canvas();

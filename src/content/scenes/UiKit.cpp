@@ -2,6 +2,7 @@
 
 #include "content/art/Pictures.h"
 #include "frontend/buttonPressSound.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -108,6 +109,11 @@ Image& loadingBar(GameObject& parent, Vector2 position) {
     fill.fillAmount = 0.f;
     fill.raycastTarget = false;
     return fill;
+}
+
+void paceAsMenu() {
+    constexpr int menuPicturesPerSecond = 30;
+    SceneManager::activeScene().frameRateCap = menuPicturesPerSecond;
 }
 
 } // namespace content::UiKit

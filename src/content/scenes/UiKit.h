@@ -47,5 +47,9 @@ engine::GameObject& safeLayer(engine::GameObject& parent, const std::string& nam
 void pinToEdges(engine::GameObject& group, engine::Vector2 referenceSize);
 // A bar that fills from the left, starting empty.
 engine::Image& loadingBar(engine::GameObject& parent, engine::Vector2 position);
+// Caps the active scene at a menu's pictures a second: only a backdrop, a hand or a
+// turning aircraft moves while a menu waits, and a software renderer would spend a core
+// or more drawing it at the display's rate.
+void paceAsMenu();
 
 } // namespace content::UiKit

@@ -57,6 +57,12 @@ uniform vec3 uPointColors[4];
 uniform float uPointRanges[4];
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
+// Squarings instead of pow: a software rasteriser works pow out as a logarithm and an exponential.
+float power48(float x) {
+    float x4 = x * x * x * x;
+    float x16 = x4 * x4 * x4 * x4;
+    return x16 * x16 * x16;
+}
 #ifdef SHADOWS
 in vec3 vShadow;
 // How much of the sun reaches this point, fading out towards the map's edges. The
@@ -93,7 +99,7 @@ void main() {
         light += uPointColors[i] * max(dot(n, normalize(offset)), 0.0) * falloff * falloff;
     }
 #endif
-    float shine = pow(max(dot(n, normalize(toSun + toEye)), 0.0), 48.0) * 0.25;
+    float shine = power48(max(dot(n, normalize(toSun + toEye)), 0.0)) * 0.25;
     vec3 colour = base.rgb * light + uSunColor * shine * sun;
     fragColor = vec4(applyFog(colour, vWorld), base.a);
 #endif

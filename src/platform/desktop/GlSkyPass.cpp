@@ -31,9 +31,16 @@ uniform float uFogAmount;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 fragColor;
+// Powers by multiplication: a software rasteriser works pow out as a logarithm and an exponential.
 float power12(float x) {
     float x4 = x * x * x * x;
     return x4 * x4 * x4;
+}
+float power600(float x) {
+    float x12 = power12(x);
+    float x60 = x12 * x12 * x12 * x12 * x12;
+    float x300 = x60 * x60 * x60 * x60 * x60;
+    return x300 * x300;
 }
 void main() {
     vec3 direction = normalize(vRay);
@@ -42,7 +49,7 @@ void main() {
                                : mix(uHorizon, uHorizon * vec3(0.55, 0.6, 0.65), clamp(-height * 3.0, 0.0, 1.0));
     colour = mix(colour, uFog, uFogAmount * power12(1.0 - abs(height)));
     float toSun = max(dot(direction, -uSunDirection), 0.0);
-    colour += uSunColor * (pow(toSun, 600.0) * 1.5 + power12(toSun) * 0.18);
+    colour += uSunColor * (power600(toSun) * 1.5 + power12(toSun) * 0.18);
     fragColor = vec4(colour, 1.0);
 }
 )";

@@ -23,9 +23,11 @@ struct DrawItem {
     const Material* material = nullptr;
     Matrix4x4 world;
     bool castShadows = true;
-    // A sphere round the mesh as placed in the world.
+    // A sphere round the mesh as placed in the world, and half the size of a box round it
+    // along the world's axes (the same centre).
     Vector3 centre;
     float radius = 0.f;
+    Vector3 extents;
     const Mesh* distantMesh = nullptr;  // drawn from distantFrom metres on, where set
     float distantFrom = 0.f;
 

@@ -76,7 +76,7 @@ std::vector<DrawItem> RenderSystem::collectItems() {
     for (MeshRenderer* renderer : findObjectsOfType<MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled() || !renderer->mesh || !renderer->material) continue;
         DrawItem item{renderer->mesh.get(), renderer->material.get(), renderer->transform().localToWorldMatrix(),
-                      renderer->castShadows, {}, 0.f, renderer->distantMesh.get(), renderer->distantFrom};
+                      renderer->castShadows, {}, 0.f, {}, renderer->distantMesh.get(), renderer->distantFrom};
         placeBounds(item);
         items.push_back(item);
     }
@@ -91,6 +91,10 @@ void RenderSystem::placeBounds(DrawItem& item) {
                                     .magnitude());
     item.centre = item.world.multiplyPoint3x4(bounds.center);
     item.radius = bounds.extents.magnitude() * scale;
+    for (int row = 0; row < 3; ++row)
+        item.extents[row] = std::abs(item.world.at(row, 0)) * bounds.extents.x +
+                            std::abs(item.world.at(row, 1)) * bounds.extents.y +
+                            std::abs(item.world.at(row, 2)) * bounds.extents.z;
 }
 
 std::vector<DrawItem> RenderSystem::visibleItems(const std::vector<DrawItem>& items, const CameraView& view) {

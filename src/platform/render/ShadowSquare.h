@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/math/Bounds.h"
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/core/math/Vector3.h"
 
@@ -21,12 +22,14 @@ public:
     // World to the sun's clip space over the square.
     const Matrix4x4& lightViewProjection() const { return lightViewProjection_; }
     // Whether the item reaches into the square as the sun sees it: what lies wholly
-    // beside it neither casts into the map nor finds a shadow in it.
+    // beside it, or above or below the sun's box over it (a cloud deck), neither casts
+    // into the map nor finds a shadow in it.
     bool reaches(const DrawItem& item) const;
 
 private:
     Matrix4x4 lightView_;  // world to the sun's view, centred on the square
     Matrix4x4 lightViewProjection_;
+    Bounds box_;  // round the sun's view box, along the world's axes
 };
 
 } // namespace engine

@@ -90,6 +90,7 @@ TEST_F(RenderSystemTest, EachCameraGetsTheItemsInItsViewAndEveryShadowCaster) {
     EXPECT_EQ(centres(view.items), (std::vector<Vector3>{{0, 0, 20}, {0, 0, -20}}));
     ASSERT_EQ(view.items.size(), 2u);
     EXPECT_NEAR(view.items[1].radius, 50.f * std::sqrt(0.75f), 1e-3f);
+    EXPECT_EQ(view.items[1].extents, (Vector3{25, 25, 25}));
     EXPECT_EQ(view.shadowCasters.size(), 4u);
 }
 

@@ -22,6 +22,7 @@ DrawItem sphere(Vector3 centre, float radius) {
     DrawItem item;
     item.centre = centre;
     item.radius = radius;
+    item.extents = Vector3::one() * radius;
     return item;
 }
 
@@ -44,6 +45,21 @@ TEST(ShadowSquareTest, ReachesWhatOverlapsTheSquareAsTheSunSeesIt) {
         {"a big tile under it all", {300, 0, 300}, 600, true},
     };
     for (const ReachCase& c : cases) EXPECT_EQ(square.reaches(sphere(c.centre, c.radius)), c.reaches) << c.where;
+}
+
+// A flat deck's sphere covers everything; its box tells where it lies: over the sun's
+// view box it casts nothing into the map and the map has no shadow for it.
+TEST(ShadowSquareTest, AWideFlatDeckReachesOnlyWhenItLiesInTheSunsBox) {
+    const ShadowSquare square = overheadSquare();
+    auto deck = [](float height) {
+        DrawItem item = sphere({0, height, 42}, 8500.f);
+        item.extents = {6000.f, 0.f, 6000.f};
+        return item;
+    };
+    EXPECT_FALSE(square.reaches(deck(900.f)));
+    EXPECT_FALSE(square.reaches(deck(-300.f)));
+    EXPECT_TRUE(square.reaches(deck(0.f)));
+    EXPECT_TRUE(square.reaches(deck(120.f)));
 }
 
 TEST(ShadowSquareTest, TheSunsProjectionPutsTheSquareOnClipSpace) {

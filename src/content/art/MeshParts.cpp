@@ -38,6 +38,23 @@ Vector2 profileNormal(const std::vector<Vector2>& profile, size_t i) {
 
 namespace MeshParts {
 
+void reserveCopies(Mesh& into, const Mesh& part, size_t copies) {
+    const size_t vertices = into.positions.size() + part.positions.size() * copies;
+    into.positions.reserve(vertices);
+    into.normals.reserve(vertices);
+    into.uvs.reserve(vertices);
+    if (!into.colors.empty() || !part.colors.empty()) into.colors.reserve(vertices);
+    into.indices.reserve(into.indices.size() + part.indices.size() * copies);
+}
+
+void fit(Mesh& mesh) {
+    mesh.positions.shrink_to_fit();
+    mesh.normals.shrink_to_fit();
+    mesh.uvs.shrink_to_fit();
+    mesh.colors.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+}
+
 void add(Mesh& into, const Mesh& part, const Matrix4x4& placement, Color tint) {
     size_t first = into.positions.size();
     into.append(part, placement);

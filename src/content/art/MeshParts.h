@@ -19,6 +19,11 @@ void addSolid(engine::Mesh& into, const engine::Mesh& part, const engine::Matrix
 // around in x and along the profile in y. Points on the axis close the surface.
 engine::MeshPtr lathe(const std::vector<engine::Vector2>& profile, int segments);
 
+// Room for that many more copies of part, so appending them grows each array only once.
+void reserveCopies(engine::Mesh& into, const engine::Mesh& part, size_t copies);
+// Gives back the room the arrays grew into beyond what they hold.
+void fit(engine::Mesh& mesh);
+
 engine::Matrix4x4 place(engine::Vector3 position, engine::Vector3 eulerDegrees = {},
                         engine::Vector3 scale = engine::Vector3::one());
 

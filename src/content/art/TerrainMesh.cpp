@@ -2,6 +2,7 @@
 
 #include "content/Terrain.h"
 #include "content/WorldLayout.h"
+#include "content/art/MeshParts.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Mathf.h"
 
@@ -103,7 +104,11 @@ void addSkirt(engine::Mesh& mesh, const std::vector<float>& heights, int firstCo
 template <class Build> std::vector<engine::MeshPtr> everyTile(Build build) {
     std::vector<engine::MeshPtr> out;
     for (int row = 0; row + 1 < columns; row += TerrainMesh::tileCells)
-        for (int column = 0; column + 1 < columns; column += TerrainMesh::tileCells) out.push_back(build(column, row));
+        for (int column = 0; column + 1 < columns; column += TerrainMesh::tileCells) {
+            // Every tile lives as long as the level: it keeps no room to grow.
+            out.push_back(build(column, row));
+            MeshParts::fit(*out.back());
+        }
     return out;
 }
 

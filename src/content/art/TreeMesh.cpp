@@ -29,6 +29,7 @@ engine::MeshPtr merged(const std::string& name, const Mesh& unit, const std::vec
                        const std::vector<float>& heights) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = name;
+    MeshParts::reserveCopies(*mesh, unit, feet.size());
     for (size_t i = 0; i < feet.size(); ++i) {
         float s = heights[i] / unitHeight;
         mesh->append(unit, place(feet[i], {}, {s, s, s}));

@@ -2,6 +2,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/ColliderProxy.h"
+#include "platform/physics/SharedShapes.h"
 
 #include <algorithm>
 
@@ -14,11 +15,9 @@ void BoxCollider::setSize(Vector3 size) {
 
 void BoxCollider::buildShape(ColliderProxy& proxy, Vector3 scale) const {
     Vector3 half = Vector3::scale(Vector3::max(size_, Vector3::zero()), scale) * 0.5f;
-    auto shape = std::make_unique<btBoxShape>(toBullet(half));
     // Bullet's default margin would swallow thin boxes.
     float thinnest = std::min({half.x, half.y, half.z});
-    shape->setMargin(std::min(shape->getMargin(), thinnest * 0.25f));
-    proxy.shape = std::move(shape);
+    proxy.shape = SharedShapes::box(toBullet(half), std::min(float(CONVEX_DISTANCE_MARGIN), thinnest * 0.25f));
 }
 
 } // namespace engine

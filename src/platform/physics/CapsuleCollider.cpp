@@ -1,6 +1,7 @@
 #include "platform/physics/CapsuleCollider.h"
 
 #include "platform/physics/ColliderProxy.h"
+#include "platform/physics/SharedShapes.h"
 
 #include <algorithm>
 
@@ -26,11 +27,7 @@ void CapsuleCollider::buildShape(ColliderProxy& proxy, Vector3 scale) const {
     float radius = std::max(radius_, 0.f) * across;
     // Bullet's height is the straight part between the caps.
     float straight = std::max(0.f, height_ * scale[direction_] - 2.f * radius);
-    switch (direction_) {
-    case 0: proxy.shape = std::make_unique<btCapsuleShapeX>(radius, straight); break;
-    case 2: proxy.shape = std::make_unique<btCapsuleShapeZ>(radius, straight); break;
-    default: proxy.shape = std::make_unique<btCapsuleShape>(radius, straight); break;
-    }
+    proxy.shape = SharedShapes::capsule(direction_, radius, straight);
 }
 
 } // namespace engine

@@ -28,7 +28,7 @@ struct ColliderProxy {
     uint32_t id = 0;
     Placement placement = Placement::None;
     std::unique_ptr<btCollisionObject> object;   // its own object when static or a trigger on a body
-    std::unique_ptr<btCollisionShape> shape;
+    std::shared_ptr<btCollisionShape> shape;     // shared with equal colliders where it can be
     bool shapeStale = true;
     btVector3 shapeOffset{0.f, 0.f, 0.f};        // collider frame to the shape's own origin
     btTransform offset = btTransform::getIdentity();  // body frame to shape frame

@@ -1,6 +1,7 @@
 #include "platform/physics/SphereCollider.h"
 
 #include "platform/physics/ColliderProxy.h"
+#include "platform/physics/SharedShapes.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ void SphereCollider::setRadius(float radius) {
 
 void SphereCollider::buildShape(ColliderProxy& proxy, Vector3 scale) const {
     float largest = std::max({scale.x, scale.y, scale.z});
-    proxy.shape = std::make_unique<btSphereShape>(std::max(radius_, 0.f) * largest);
+    proxy.shape = SharedShapes::sphere(std::max(radius_, 0.f) * largest);
 }
 
 } // namespace engine

@@ -1,0 +1,57 @@
+#include "platform/desktop/ShaderCompilerPages.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// The driver's compiler library, by the name its packages give it.
+constexpr const char* compilerLibrary = "/libLLVM";
+
+struct Mapping {
+    uintptr_t start = 0, end = 0;
+    std::string permissions, path;
+};
+
+Mapping parse(const std::string& line) {
+    Mapping mapping;
+    std::istringstream fields(line);
+    std::string range, offset, device, inode;
+    fields >> range >> mapping.permissions >> offset >> device >> inode >> mapping.path;
+    const size_t dash = range.find('-');
+    if (dash == std::string::npos) return {};
+    mapping.start = std::stoull(range.substr(0, dash), nullptr, 16);
+    mapping.end = std::stoull(range.substr(dash + 1), nullptr, 16);
+    return mapping;
+}
+
+// Only code: read-only, executable and never written, so dropping it loses nothing. Its
+// relocated data next to it is the game's own copy and stays.
+bool isCompilerCode(const Mapping& mapping) {
+    return mapping.permissions == "r-xp" && mapping.path.find(compilerLibrary) != std::string::npos;
+}
+
+} // namespace
+
+void ShaderCompilerPages::pictureShown() {
+    if (++shown_ < releaseEvery) return;
+    shown_ = 0;
+    release();
+}
+
+void ShaderCompilerPages::release() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const Mapping mapping = parse(line);
+        if (!isCompilerCode(mapping)) continue;
+        madvise(reinterpret_cast<void*>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED);
+    }
+}
+
+} // namespace engine

@@ -27,6 +27,7 @@ namespace {
 struct Footprint {
     double peak = 0;     // the high-water mark over the whole run
     double largest = 0;  // the largest resident size sampled while it ran
+    double settled = 0;  // the median resident size over the run's second half, loading long done
     bool succeeded = false;
 };
 
@@ -65,12 +66,20 @@ Footprint runGame(const ScratchFolder& folder, std::vector<std::string> argument
     pid_t pid = 0;
     if (posix_spawn(&pid, FLIGHTGAME_PROGRAM, nullptr, nullptr, argv.data(), envp.data()) != 0) return {};
     Footprint footprint;
+    std::vector<double> samples;
     int status = 0;
     rusage usage{};
     while (wait4(pid, &status, WNOHANG, &usage) == 0) {
-        if (auto resident = statusMegabytes(pid, "VmRSS:")) footprint.largest = std::max(footprint.largest, *resident);
+        if (auto resident = statusMegabytes(pid, "VmRSS:")) samples.push_back(*resident);
         if (auto peak = statusMegabytes(pid, "VmHWM:")) footprint.peak = std::max(footprint.peak, *peak);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!samples.empty()) {
+        footprint.largest = *std::max_element(samples.begin(), samples.end());
+        auto half = samples.begin() + std::ptrdiff_t(samples.size() / 2);
+        auto middle = half + std::distance(half, samples.end()) / 2;
+        std::nth_element(half, middle, samples.end());
+        footprint.settled = *middle;
     }
     // The kernel's own count of the peak, which also sees the last moments between two samples.
     footprint.peak = std::max(footprint.peak, double(usage.ru_maxrss) / kilobytesPerMegabyte);
@@ -85,6 +94,7 @@ void report(benchmark::State& state, const Footprint& footprint) {
     }
     state.counters["peak_MB"] = footprint.peak;
     state.counters["rss_MB"] = footprint.largest;
+    state.counters["settled_MB"] = footprint.settled;
 }
 
 void BM_HeadlessBotLevelOne(benchmark::State& state) {

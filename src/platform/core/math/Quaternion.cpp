@@ -74,12 +74,6 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
     return normalize({c.x, c.y, c.z, 1.f + d});
 }
 
-Quaternion Quaternion::normalize(Quaternion q) {
-    float m = std::sqrt(dot(q, q));
-    if (m < Mathf::Epsilon) return identity();
-    return {q.x / m, q.y / m, q.z / m, q.w / m};
-}
-
 float Quaternion::angle(Quaternion a, Quaternion b) {
     float d = std::fmin(std::fabs(dot(a, b)), 1.f);
     return d > 1.f - 1e-6f ? 0.f : std::acos(d) * 2.f * Mathf::Rad2Deg;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/math/Mathf.h"
 #include "platform/core/math/Vector3.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -19,7 +22,12 @@ struct Quaternion {
     static Quaternion lookRotation(Vector3 forward, Vector3 up = Vector3::up());
     static Quaternion fromToRotation(Vector3 from, Vector3 to);
     static Quaternion inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
-    static Quaternion normalize(Quaternion q);
+    // Inline: the physics writes every moving body's rotation through it each step.
+    static Quaternion normalize(Quaternion q) {
+        float m = std::sqrt(dot(q, q));
+        if (m < Mathf::Epsilon) return identity();
+        return {q.x / m, q.y / m, q.z / m, q.w / m};
+    }
     static float dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     // Angle in degrees between two orientations.
     static float angle(Quaternion a, Quaternion b);

@@ -17,7 +17,7 @@ constexpr Color paint = Color::rgb8(236, 236, 228);
 constexpr float paintLift = 0.03f;  // keeps the markings clear of the asphalt
 
 void stripe(Mesh& mesh, Vector3 centre, float width, float length) {
-    auto quad = Mesh::plane(width, length);
+    auto quad = Mesh::plane(width, length, RunwayMesh::pavingCell);
     MeshParts::add(mesh, *quad, place({centre.x, paintLift, centre.z}), paint);
 }
 
@@ -42,8 +42,8 @@ namespace RunwayMesh {
 engine::MeshPtr build(float length, float width) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "runway";
-    MeshParts::add(*mesh, *Mesh::plane(width + 12.f, length + 20.f), place({0.f, -0.01f, 0.f}), shoulder);
-    MeshParts::add(*mesh, *Mesh::plane(width, length), engine::Matrix4x4::identity(), asphalt);
+    MeshParts::add(*mesh, *Mesh::plane(width + 12.f, length + 20.f, pavingCell), place({0.f, -0.01f, 0.f}), shoulder);
+    MeshParts::add(*mesh, *Mesh::plane(width, length, pavingCell), engine::Matrix4x4::identity(), asphalt);
     for (float side : {-1.f, 1.f}) stripe(*mesh, {side * (width * 0.5f - 1.f), 0.f, 0.f}, 0.9f, length - 4.f);
     for (float end : {-1.f, 1.f}) endMarkings(*mesh, length, width, end);
     // Centre-line dashes between the aiming points.

@@ -68,8 +68,8 @@ void terrain(Transform& world) {
 // An aircraft that rolls off the runway while taxiing is on the airport, not in the scenery.
 void apron(Transform& field, const WorldLayout::Runway& runway) {
     const float width = runway.width + 2.f * apronMargin, length = runway.length + 2.f * apronMargin;
-    auto& paving = scenery("Apron", field, Mesh::plane(width, length), material("apron", Color::rgb8(112, 118, 104)),
-                           runway.centre + Vector3{0.f, apronTop, 0.f});
+    auto& paving = scenery("Apron", field, Mesh::plane(width, length, RunwayMesh::pavingCell),
+                           material("apron", Color::rgb8(112, 118, 104)), runway.centre + Vector3{0.f, apronTop, 0.f});
     paving.tag = "Airport";
     paving.getComponent<MeshRenderer>()->castShadows = false;
     auto& slab = paving.addComponent<BoxCollider>();
@@ -81,14 +81,15 @@ void apron(Transform& field, const WorldLayout::Runway& runway) {
 // land, the sea was shaded over most of the view before the ground covered it again.
 MeshPtr waterAround(float span) {
     constexpr float underTheRim = 100.f;  // metres the hole stops short of the land's edge
+    constexpr float cell = 1500.f;        // vertices close enough to carry the sun's glint
     constexpr float hole = 2.f * (WorldLayout::worldHalfSize - underTheRim);
     const float band = (span - hole) * 0.5f, middle = (span + hole) * 0.25f;
     auto water = std::make_shared<Mesh>();
     water->name = "sea";
     // South and north bands the whole span wide, west and east ones between them.
     for (float side : {-1.f, 1.f}) {
-        water->append(*Mesh::plane(span, band), Matrix4x4::translate({0.f, 0.f, side * middle}));
-        water->append(*Mesh::plane(band, hole), Matrix4x4::translate({side * middle, 0.f, 0.f}));
+        water->append(*Mesh::plane(span, band, cell), Matrix4x4::translate({0.f, 0.f, side * middle}));
+        water->append(*Mesh::plane(band, hole, cell), Matrix4x4::translate({side * middle, 0.f, 0.f}));
     }
     return water;
 }

@@ -44,7 +44,7 @@ void ground(Transform& world) {
     auto& object = GameObject::create("Ground", &world);
     object.addComponent<GroundCollider>();
     auto& renderer = object.addComponent<MeshRenderer>();
-    renderer.mesh = Mesh::plane(1600.f, 900.f);
+    renderer.mesh = Mesh::plane(1600.f, 900.f, 100.f);  // cells carry the sun's highlight across it
     renderer.material = paint("dirt", Color::rgb8(150, 136, 100));
     renderer.castShadows = false;
 }

@@ -11,40 +11,41 @@
 namespace engine {
 
 namespace {
-const char* vertexSource = R"(#version 330 core
+const std::string vertexSource = std::string("#version 330 core\n") + glslFog + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+out float vFog;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vWorld = aPosition;
+    vFog = fogShare(aPosition);
     vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-const std::string fragmentSource = std::string("#version 330 core\n") + glslFog + R"(
-in vec3 vWorld;
+const char* fragmentSource = R"(#version 330 core
+in float vFog;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform vec3 uFogColor;
 uniform bool uSoftDot;
 out vec4 fragColor;
 void main() {
     vec4 colour = vColor * texture(uTexture, vUv);
     if (uSoftDot) colour.a *= smoothstep(1.0, 0.2, length(vUv * 2.0 - 1.0));
-    fragColor = vec4(applyFog(colour.rgb, vWorld), colour.a);
+    fragColor = vec4(mix(uFogColor, colour.rgb, vFog), colour.a);
 }
 )";
 
 } // namespace
 
 GlParticlePass::GlParticlePass(GlTextureCache& textures)
-    : textures_(textures), shader_("particles", vertexSource, fragmentSource.c_str()) {
+    : textures_(textures), shader_("particles", vertexSource.c_str(), fragmentSource) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);

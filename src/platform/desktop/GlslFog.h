@@ -2,15 +2,14 @@
 
 namespace engine {
 
-// Exponential-squared distance fog, shared by the mesh and particle shaders. It needs
-// the squared distance only, so no square root per pixel.
+// Exponential-squared distance fog, shared by the mesh and particle shaders: the share
+// of a colour that shows through at a world position. It needs the squared distance only.
 inline constexpr const char* glslFog = R"(
 uniform vec3 uEye;
-uniform vec3 uFogColor;
 uniform float uFogDensity;  // 0 when the fog is off
-vec3 applyFog(vec3 colour, vec3 worldPosition) {
+float fogShare(vec3 worldPosition) {
     vec3 offset = (worldPosition - uEye) * uFogDensity;
-    return mix(uFogColor, colour, exp(-dot(offset, offset)));
+    return exp(-dot(offset, offset));
 }
 )";
 

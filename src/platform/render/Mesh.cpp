@@ -158,11 +158,22 @@ MeshPtr Mesh::cylinder(float radius, float height, int segments) {
     return mesh;
 }
 
-MeshPtr Mesh::plane(float width, float depth) {
+MeshPtr Mesh::plane(float width, float depth, float maxCell) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "plane";
-    float w = width * 0.5f, d = depth * 0.5f;
-    addQuad(*mesh, {{-w, 0.f, -d}, {w, 0.f, -d}, {w, 0.f, d}, {-w, 0.f, d}}, Vector3::up());
+    const int columns = std::max(1, int(std::ceil(width / maxCell)));
+    const int rows = std::max(1, int(std::ceil(depth / maxCell)));
+    for (int row = 0; row <= rows; ++row)
+        for (int column = 0; column <= columns; ++column) {
+            const Vector2 uv{float(column) / float(columns), float(row) / float(rows)};
+            addVertex(*mesh, {(uv.x - 0.5f) * width, 0.f, (uv.y - 0.5f) * depth}, Vector3::up(), uv);
+        }
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const auto corner = uint32_t(row * (columns + 1) + column), above = corner + uint32_t(columns + 1);
+            addTriangle(*mesh, corner, corner + 1, above + 1, Vector3::up());
+            addTriangle(*mesh, corner, above + 1, above, Vector3::up());
+        }
     return mesh;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/math/Vector3.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,10 @@ struct Mesh {
     static MeshPtr sphere(float radius, int segments);
     // Upright along Y, centred on the origin, with capped ends.
     static MeshPtr cylinder(float radius, float height, int segments);
-    // Flat on the XZ plane facing up, centred on the origin.
-    static MeshPtr plane(float width, float depth);
+    // Flat on the XZ plane facing up, centred on the origin, cut into cells no larger
+    // than maxCell on either side: light is worked out per vertex, so a large surface
+    // needs vertices across it to carry a highlight.
+    static MeshPtr plane(float width, float depth, float maxCell = std::numeric_limits<float>::infinity());
 
     // Adds other's triangles placed by transform, to build one mesh from parts.
     void append(const Mesh& other, const Matrix4x4& transform);

@@ -64,7 +64,7 @@ void buildWorld() {
     sun.transform().setEulerAngles({45.f, -35.f, 0.f});
     sun.addComponent<Light>();
 
-    place("Ground", Mesh::plane(800.f, 800.f),
+    place("Ground", Mesh::plane(800.f, 800.f, 20.f),
           material(Color::white(), checker(Color::rgb8(86, 140, 70), Color::rgb8(98, 152, 78), 8), {40.f, 40.f}),
           {0.f, 0.f, 0.f});
     place("Runway", Mesh::box({16.f, 0.1f, 300.f}), material(Color::rgb8(60, 62, 66)), {0.f, 0.05f, 100.f});

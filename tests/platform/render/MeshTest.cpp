@@ -52,10 +52,28 @@ TEST(MeshTest, BuildersWindClockwiseFromOutsideAndFitTheirSize) {
     }
 }
 
-TEST(MeshTest, PlaneFacesUp) {
-    MeshPtr plane = Mesh::plane(4, 2);
-    expectOutwardWinding(*plane, Vector3{0, -1, 0}, "plane");
-    EXPECT_EQ(plane->bounds().extents, (Vector3{2, 0, 1}));
+// Cut into cells or not, a plane covers its 4 x 2 area once, faces up, and its
+// texture spans it once, following the position.
+void expectFourByTwoPlane(const Mesh& plane, size_t triangles, const char* what) {
+    expectOutwardWinding(plane, Vector3{0, -1, 0}, what);
+    EXPECT_EQ(plane.bounds().extents, (Vector3{2, 0, 1})) << what;
+    EXPECT_EQ(plane.triangleCount(), triangles) << what;
+    float area = 0.f;
+    for (size_t i = 0; i < plane.indices.size(); i += 3) {
+        const Vector3 a = plane.positions[plane.indices[i]];
+        const Vector3 b = plane.positions[plane.indices[i + 1]], c = plane.positions[plane.indices[i + 2]];
+        area += Vector3::cross(b - a, c - a).magnitude() * 0.5f;
+    }
+    EXPECT_NEAR(area, 8.f, 1e-4f) << what;
+    for (size_t i = 0; i < plane.positions.size(); ++i) {
+        EXPECT_NEAR(plane.uvs[i].x, plane.positions[i].x / 4.f + 0.5f, 1e-6f) << what;
+        EXPECT_NEAR(plane.uvs[i].y, plane.positions[i].z / 2.f + 0.5f, 1e-6f) << what;
+    }
+}
+
+TEST(MeshTest, PlaneFacesUpInCellsNoLargerThanAsked) {
+    expectFourByTwoPlane(*Mesh::plane(4, 2), 2, "one quad");
+    expectFourByTwoPlane(*Mesh::plane(4, 2, 1.5f), 3 * 2 * 2, "cells of at most 1.5 on a side");
 }
 
 TEST(MeshTest, AppendPlacesPartsAndKeepsMirroredPartsOutward) {

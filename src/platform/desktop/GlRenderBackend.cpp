@@ -64,8 +64,9 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
         target_.bind();
         drawCamera(camera, lighting, scale, sunShadows ? &shadows_ : nullptr);
     }
-    target_.presentTo(width, height);
-    ui_.draw(frame.ui, frame.gui, width, height);
+    ui_.prepare(frame.ui, frame.gui, height);
+    target_.presentTo(width, height, ui_.opaqueBoxes());
+    ui_.draw(width, height);
     endFrame();
 }
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/GlRenderTarget.h"
 
-#include "platform/desktop/GlslFullScreen.h"
+#include "platform/desktop/UncoveredArea.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,12 +9,12 @@
 namespace engine {
 
 namespace {
-const std::string vertexSource = std::string("#version 330 core\n") + glslFullScreenTriangle + R"(
+const char* vertexSource = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
 out vec2 vUv;
 void main() {
-    vec2 corner = fullScreenCorner();
-    vUv = corner * 0.5 + 0.5;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    vUv = aCorner * 0.5 + 0.5;
+    gl_Position = vec4(aCorner, 0.0, 1.0);
 }
 )";
 
@@ -26,13 +26,20 @@ void main() { fragColor = texture(uScene, vUv); }
 )";
 } // namespace
 
-GlRenderTarget::GlRenderTarget() : upscale_("upscale", vertexSource.c_str(), fragmentSource) {
+GlRenderTarget::GlRenderTarget() : upscale_("upscale", vertexSource, fragmentSource) {
     glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &corners_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
 }
 
 GlRenderTarget::~GlRenderTarget() {
     destroy(multisampled_);
     destroy(resolved_);
+    glDeleteBuffers(1, &corners_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
@@ -106,7 +113,7 @@ void GlRenderTarget::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? multisampled_.framebuffer : resolved_.framebuffer);
 }
 
-void GlRenderTarget::presentTo(int windowWidth, int windowHeight) {
+void GlRenderTarget::presentTo(int windowWidth, int windowHeight, const std::vector<PixelBox>& hidden) {
     if (samples_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer);
@@ -122,8 +129,22 @@ void GlRenderTarget::presentTo(int windowWidth, int windowHeight) {
     glUniform1i(upscale_.uniform("uScene"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resolved_.color);
+    drawUncovered(windowWidth, windowHeight, hidden);
+}
+
+void GlRenderTarget::drawUncovered(int windowWidth, int windowHeight, const std::vector<PixelBox>& hidden) {
+    cornerData_.clear();
+    const float w = float(windowWidth), h = float(windowHeight);
+    for (const PixelBox& box : UncoveredArea::of(windowWidth, windowHeight, hidden)) {
+        const float x0 = float(box.x0) / w * 2.f - 1.f, x1 = float(box.x1) / w * 2.f - 1.f;
+        const float y0 = float(box.y0) / h * 2.f - 1.f, y1 = float(box.y1) / h * 2.f - 1.f;
+        cornerData_.insert(cornerData_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+    }
+    if (cornerData_.empty()) return;
     glBindVertexArray(vertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(cornerData_.size() * sizeof(float)), cornerData_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(cornerData_.size() / 2));
     glBindVertexArray(0);
 }
 

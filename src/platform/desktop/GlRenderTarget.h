@@ -1,14 +1,18 @@
 #pragma once
 
 #include "platform/desktop/GlShader.h"
+#include "platform/desktop/PixelBox.h"
 
 #include <epoxy/gl.h>
+
+#include <vector>
 
 namespace engine {
 
 // The offscreen picture the 3D scene is drawn into, at the quality level's
-// resolution and multisampling, then scaled onto the window by one textured
-// triangle (cheaper on a software renderer than a scaling blit). Needs a current context.
+// resolution and multisampling, then scaled onto the window by textured quads
+// (cheaper on a software renderer than a scaling blit) that leave out what opaque
+// UI will cover. Needs a current context.
 class GlRenderTarget {
 public:
     GlRenderTarget();
@@ -19,8 +23,8 @@ public:
     // Rebuilds the buffers only when something changed; samples are clamped to what the driver allows.
     void prepare(int width, int height, int samples);
     void bind() const;
-    // Resolves the samples and stretches the picture over the whole window.
-    void presentTo(int windowWidth, int windowHeight);
+    // Resolves the samples and stretches the picture over the window but for the hidden boxes.
+    void presentTo(int windowWidth, int windowHeight, const std::vector<PixelBox>& hidden);
     int width() const { return width_; }
     int height() const { return height_; }
     int samples() const { return samples_; }
@@ -34,9 +38,11 @@ private:
     static Framebuffer create(int width, int height, int samples);
     static void destroy(Framebuffer& buffer);
     static void attachColor(Framebuffer& buffer, int width, int height, int samples);
+    void drawUncovered(int windowWidth, int windowHeight, const std::vector<PixelBox>& hidden);
 
     GlShader upscale_;
-    GLuint vertexArray_ = 0;
+    GLuint vertexArray_ = 0, corners_ = 0;
+    std::vector<float> cornerData_;  // window corners in normalised device coordinates, two per vertex
     int width_ = 0, height_ = 0, samples_ = -1;
     Framebuffer multisampled_;  // empty without multisampling
     Framebuffer resolved_;

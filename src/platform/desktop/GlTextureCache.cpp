@@ -42,6 +42,16 @@ void GlTextureCache::uploadUnscaled(GLuint name, int width, int height, const vo
 
 GLuint GlTextureCache::get(const TexturePtr& texture) {
     if (!texture) return white_;
+    return current(texture).name;
+}
+
+const OpacityTable& GlTextureCache::opacity(const TexturePtr& texture) {
+    Entry& entry = current(texture);
+    if (!entry.opacity) entry.opacity.emplace(texture->width(), texture->height(), texture->pixels());
+    return *entry.opacity;
+}
+
+GlTextureCache::Entry& GlTextureCache::current(const TexturePtr& texture) {
     Entry& entry = entries_[texture.get()];
     // Same address but a new texture: the old one died and the memory was reused.
     if (entry.name != 0 && entry.texture.lock() != texture) entry.version = 0;
@@ -50,9 +60,10 @@ GLuint GlTextureCache::get(const TexturePtr& texture) {
         upload(entry.name, texture->width(), texture->height(), texture->pixels().data());
         entry.version = texture->version();
         entry.texture = texture;
+        entry.opacity.reset();
     }
     entry.lastUsed = frame_;
-    return entry.name;
+    return entry;
 }
 
 void GlTextureCache::endFrame() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/desktop/OpacityTable.h"
 #include "platform/render/Texture.h"
 
 #include <epoxy/gl.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -22,6 +24,8 @@ public:
     // The texture's GL name; a plain white texture for null.
     GLuint get(const TexturePtr& texture);
     GLuint white() const { return white_; }
+    // Which boxes of the texture hide what lies under them; worked out once per version.
+    const OpacityTable& opacity(const TexturePtr& texture);
     void endFrame();
 
     // Uploads RGBA8 rows, bottom row first, and builds mipmaps.
@@ -35,7 +39,10 @@ private:
         GLuint name = 0;
         uint64_t version = 0;
         uint64_t lastUsed = 0;
+        std::optional<OpacityTable> opacity;
     };
+
+    Entry& current(const TexturePtr& texture);
 
     std::unordered_map<const Texture*, Entry> entries_;
     GLuint white_ = 0;

@@ -44,6 +44,9 @@ GlTextCache::LineAlign lineAlign(TextAnchor anchor) {
     default: return GlTextCache::LineAlign::Right;
     }
 }
+// A box smaller than this costs more to leave out of the scene than it saves.
+constexpr int smallestOpaqueBox = 1024;
+
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
@@ -86,18 +89,19 @@ GlUiPass::~GlUiPass() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GlUiPass::draw(const std::vector<UiDrawItem>* items, const std::vector<GuiCommand>* commands, int width,
-                    int height) {
+void GlUiPass::prepare(const std::vector<UiDrawItem>* items, const std::vector<GuiCommand>* commands, int height) {
     vertices_.clear();
     batches_.clear();
+    opaque_.clear();
     // The HUD's pictures (crosshair, minimap, markers) lie on the 3D view, under every menu and loading screen.
     clip_.reset();
     if (commands)
         for (const GuiCommand& command : *commands) addCommand(command, height);
     if (items)
         for (const UiDrawItem& item : *items) addItem(item);
-    flush(width, height);
 }
+
+void GlUiPass::draw(int width, int height) { flush(width, height); }
 
 void GlUiPass::addItem(const UiDrawItem& item) {
     clip_ = item.clip;
@@ -141,6 +145,7 @@ void GlUiPass::addImage(Rect rect, Color color, const SpritePtr& sprite, const T
     rect.width *= fill;
     uv.u1 = uv.u0 + (uv.u1 - uv.u0) * fill;
     addQuad(rect, uv, color, textures_.get(source));
+    addOpaque(rect, uv, color, source);
 }
 
 void GlUiPass::addSliced(Rect rect, Color color, const Sprite& sprite, float scale) {
@@ -155,9 +160,12 @@ void GlUiPass::addSliced(Rect rect, Color color, const Sprite& sprite, float sca
     const float vs[4] = {area.y / h, (area.y + sprite.border) / h, (area.yMax() - sprite.border) / h, area.yMax() / h};
     const GLuint texture = textures_.get(sprite.texture);
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            addQuad({xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
-                    {us[col], vs[row], us[col + 1], vs[row + 1]}, color, texture);
+        for (int col = 0; col < 3; ++col) {
+            const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            const Uv cellUv{us[col], vs[row], us[col + 1], vs[row + 1]};
+            addQuad(cell, cellUv, color, texture);
+            addOpaque(cell, cellUv, color, sprite.texture);
+        }
 }
 
 void GlUiPass::addText(Rect rect, Color color, const std::string& text, int pixelSize, TextAnchor alignment) {
@@ -184,6 +192,32 @@ void GlUiPass::addQuad(Rect rect, Uv uv, Color color, GLuint texture) {
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_)
         batches_.push_back({texture, clip_, GLint(vertices_.size() - 6), 0});
     batches_.back().count += 6;
+}
+
+// The pixels wholly inside a quad that shows nothing through. Bilinear samples
+// reach half a texel past the quad's texels, and a quad drawn smaller than its
+// texels may read smaller mip levels: those see the whole texture.
+void GlUiPass::addOpaque(Rect rect, Uv uv, Color color, const TexturePtr& texture) {
+    if (color.a < 1.f) return;
+    if (clip_) {
+        const float x0 = std::max(rect.x, clip_->x), y0 = std::max(rect.y, clip_->y);
+        rect = {x0, y0, std::min(rect.xMax(), clip_->xMax()) - x0, std::min(rect.yMax(), clip_->yMax()) - y0};
+    }
+    const PixelBox box{int(std::ceil(rect.x)), int(std::ceil(rect.y)), int(std::floor(rect.xMax())),
+                       int(std::floor(rect.yMax()))};
+    if (box.area() < smallestOpaqueBox) return;
+    if (texture) {
+        const OpacityTable& table = textures_.opacity(texture);
+        const float w = float(texture->width()), h = float(texture->height());
+        const float s0 = std::min(uv.u0, uv.u1) * w, s1 = std::max(uv.u0, uv.u1) * w;
+        const float t0 = std::min(uv.v0, uv.v1) * h, t1 = std::max(uv.v0, uv.v1) * h;
+        const bool minified = rect.width < s1 - s0 || rect.height < t1 - t0;
+        const bool hides = minified ? table.opaque()
+                                    : table.opaque(int(std::floor(s0)) - 1, int(std::floor(t0)) - 1,
+                                                   int(std::ceil(s1)) + 1, int(std::ceil(t1)) + 1);
+        if (!hides) return;
+    }
+    opaque_.push_back(box);
 }
 
 void GlUiPass::flush(int width, int height) {

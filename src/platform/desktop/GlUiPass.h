@@ -4,6 +4,7 @@
 #include "platform/core/math/Rect.h"
 #include "platform/desktop/GlShader.h"
 #include "platform/desktop/GlTextCache.h"
+#include "platform/desktop/PixelBox.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/TextAnchor.h"
 
@@ -20,6 +21,8 @@ struct UiDrawItem;
 // The 2D layer over the scene, at full window resolution: the immediate-mode Gui
 // commands, then the UI draw list back to front. Quads sharing a texture
 // go to the GPU in one call; a masked item's quads are scissored to its clip.
+// The boxes that opaque pictures fill are known before drawing, so the scene
+// need not be drawn under them.
 class GlUiPass {
 public:
     explicit GlUiPass(GlTextureCache& textures);
@@ -27,7 +30,10 @@ public:
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
 
-    void draw(const std::vector<UiDrawItem>* items, const std::vector<GuiCommand>* commands, int width, int height);
+    void prepare(const std::vector<UiDrawItem>* items, const std::vector<GuiCommand>* commands, int height);
+    // Whole pixels the prepared frame paints opaquely, whatever lies below.
+    const std::vector<PixelBox>& opaqueBoxes() const { return opaque_; }
+    void draw(int width, int height);
     void endFrame() { text_.endFrame(); }
 
 private:
@@ -52,6 +58,7 @@ private:
     void addSliced(Rect rect, Color color, const Sprite& sprite, float scale);
     void addText(Rect rect, Color color, const std::string& text, int pixelSize, TextAnchor alignment);
     void addQuad(Rect rect, Uv uv, Color color, GLuint texture);
+    void addOpaque(Rect rect, Uv uv, Color color, const TexturePtr& texture);
     void flush(int width, int height);
 
     GlTextureCache& textures_;
@@ -60,6 +67,7 @@ private:
     GLuint vertexArray_ = 0, buffer_ = 0, sampler_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<PixelBox> opaque_;
     std::optional<Rect> clip_;  // of the item being added
 };
 

@@ -37,6 +37,20 @@ engine::MeshPtr merged(const std::string& name, const Mesh& unit, const std::vec
     return mesh;
 }
 
+// From a kilometre away a camera never looks up at the undersides of the crown: only the
+// faces turned up or sideways are kept, their normals as they were.
+void keepOnlyTopsAndSides(Mesh& mesh) {
+    std::vector<uint32_t> kept;
+    kept.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                      c = mesh.positions[mesh.indices[i + 2]];
+        if (Vector3::cross(b - a, c - a).normalized().y <= -0.99f) continue;
+        kept.insert(kept.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+    }
+    mesh.indices = std::move(kept);
+}
+
 } // namespace
 
 namespace TreeMesh {
@@ -50,13 +64,15 @@ engine::MeshPtr tree(float height) {
     return mesh;
 }
 
-// Seen from afar a tree is a few pixels: a three-sided trunk without its hidden ends, four-sided cones.
+// Seen from afar a tree is a few pixels: a three-sided trunk without its hidden ends,
+// four-sided cones without their undersides.
 engine::MeshPtr distantTree(float height) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "tree";
     float s = height / unitHeight;
     MeshParts::add(*mesh, *MeshParts::lathe({{0.3f, 0.f}, {0.3f, 2.f}}, 3), place({}, {}, {s, s, s}), bark);
     addCrown(*mesh, s, 4);
+    keepOnlyTopsAndSides(*mesh);
     return mesh;
 }
 

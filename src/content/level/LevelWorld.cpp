@@ -113,6 +113,8 @@ void airfield(Transform& world, const std::string& name, const WorldLayout::Runw
     auto& strip = scenery("Runway", field.transform(), RunwayMesh::build(runway.length, runway.width),
                           material("runway"), runway.centre + Vector3{0.f, runwayTop, 0.f});
     strip.tag = "Airport";
+    // Flat on the apron, it would shade nothing but a texel's edge and fill the shadow map.
+    strip.getComponent<MeshRenderer>()->castShadows = false;
     auto& slab = strip.addComponent<BoxCollider>();
     slab.setSize({runway.width, 1.f, runway.length});
     slab.setCenter({0.f, -0.5f, 0.f});

@@ -51,6 +51,17 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
+// UI pictures stop at their edges rather than wrap round.
+GLuint edgeClampedSampler(GLint minFilter) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return sampler;
+}
+
 // Whole pixels covering the clip, so an edge pixel the clip only touches still shows.
 void scissor(const std::optional<Rect>& clip) {
     if (!clip) {
@@ -75,16 +86,13 @@ GlUiPass::GlUiPass(GlTextureCache& textures) : textures_(textures), shader_("ui"
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
-    // UI pictures stop at their edges rather than wrap round.
-    glGenSamplers(1, &sampler_);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    mipmapped_ = edgeClampedSampler(GL_LINEAR_MIPMAP_LINEAR);
+    magnified_ = edgeClampedSampler(GL_LINEAR);
 }
 
 GlUiPass::~GlUiPass() {
-    glDeleteSamplers(1, &sampler_);
+    glDeleteSamplers(1, &mipmapped_);
+    glDeleteSamplers(1, &magnified_);
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -144,8 +152,9 @@ void GlUiPass::addImage(Rect rect, Color color, const SpritePtr& sprite, const T
     // A filled image shows its left part only.
     rect.width *= fill;
     uv.u1 = uv.u0 + (uv.u1 - uv.u0) * fill;
-    addQuad(rect, uv, color, textures_.get(source));
-    addOpaque(rect, uv, color, source);
+    const bool shrunk = minified(rect, uv, source.get());
+    addQuad(rect, uv, color, textures_.get(source), shrunk);
+    addOpaque(rect, uv, color, source, shrunk);
 }
 
 void GlUiPass::addSliced(Rect rect, Color color, const Sprite& sprite, float scale) {
@@ -163,8 +172,9 @@ void GlUiPass::addSliced(Rect rect, Color color, const Sprite& sprite, float sca
         for (int col = 0; col < 3; ++col) {
             const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
             const Uv cellUv{us[col], vs[row], us[col + 1], vs[row + 1]};
-            addQuad(cell, cellUv, color, texture);
-            addOpaque(cell, cellUv, color, sprite.texture);
+            const bool shrunk = minified(cell, cellUv, sprite.texture.get());
+            addQuad(cell, cellUv, color, texture, shrunk);
+            addOpaque(cell, cellUv, color, sprite.texture, shrunk);
         }
 }
 
@@ -177,10 +187,10 @@ void GlUiPass::addText(Rect rect, Color color, const std::string& text, int pixe
     float x = rect.x + (rect.width - w) * 0.5f * float(column(alignment));
     float y = rect.yMax() - h - (rect.height - h) * 0.5f * float(row(alignment));
     // Whole pixels keep the glyphs sharp.
-    addQuad({std::round(x), std::round(y), w, h}, {}, color, image->texture);
+    addQuad({std::round(x), std::round(y), w, h}, {}, color, image->texture, false);
 }
 
-void GlUiPass::addQuad(Rect rect, Uv uv, Color color, GLuint texture) {
+void GlUiPass::addQuad(Rect rect, Uv uv, Color color, GLuint texture, bool minified) {
     const float c[4] = {color.r, color.g, color.b, color.a};
     const Vertex corners[4] = {
         {{rect.x, rect.y}, {uv.u0, uv.v0}, {c[0], c[1], c[2], c[3]}},
@@ -189,15 +199,22 @@ void GlUiPass::addQuad(Rect rect, Uv uv, Color color, GLuint texture) {
         {{rect.x, rect.yMax()}, {uv.u0, uv.v1}, {c[0], c[1], c[2], c[3]}},
     };
     for (int index : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[index]);
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_)
-        batches_.push_back({texture, clip_, GLint(vertices_.size() - 6), 0});
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().minified != minified ||
+        batches_.back().clip != clip_)
+        batches_.push_back({texture, minified, clip_, GLint(vertices_.size() - 6), 0});
     batches_.back().count += 6;
+}
+
+bool GlUiPass::minified(const Rect& rect, const Uv& uv, const Texture* texture) {
+    if (!texture) return false;
+    return rect.width < std::abs(uv.u1 - uv.u0) * float(texture->width()) ||
+           rect.height < std::abs(uv.v1 - uv.v0) * float(texture->height());
 }
 
 // The pixels wholly inside a quad that shows nothing through. Bilinear samples
 // reach half a texel past the quad's texels, and a quad drawn smaller than its
-// texels may read smaller mip levels: those see the whole texture.
-void GlUiPass::addOpaque(Rect rect, Uv uv, Color color, const TexturePtr& texture) {
+// texels reads smaller mip levels: those see the whole texture.
+void GlUiPass::addOpaque(Rect rect, Uv uv, Color color, const TexturePtr& texture, bool minified) {
     if (color.a < 1.f) return;
     if (clip_) {
         const float x0 = std::max(rect.x, clip_->x), y0 = std::max(rect.y, clip_->y);
@@ -211,7 +228,6 @@ void GlUiPass::addOpaque(Rect rect, Uv uv, Color color, const TexturePtr& textur
         const float w = float(texture->width()), h = float(texture->height());
         const float s0 = std::min(uv.u0, uv.u1) * w, s1 = std::max(uv.u0, uv.u1) * w;
         const float t0 = std::min(uv.v0, uv.v1) * h, t1 = std::max(uv.v0, uv.v1) * h;
-        const bool minified = rect.width < s1 - s0 || rect.height < t1 - t0;
         const bool hides = minified ? table.opaque()
                                     : table.opaque(int(std::floor(s0)) - 1, int(std::floor(t0)) - 1,
                                                    int(std::ceil(s1)) + 1, int(std::ceil(t1)) + 1);
@@ -231,12 +247,12 @@ void GlUiPass::flush(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, sampler_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches_) {
         scissor(batch.clip);
+        glBindSampler(0, batch.minified ? mipmapped_ : magnified_);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }

@@ -44,6 +44,7 @@ private:
     };
     struct Batch {
         GLuint texture;
+        bool minified;  // drawn smaller than its texels somewhere: sampled from the mip levels
         std::optional<Rect> clip;
         GLint first;
         GLsizei count;
@@ -57,14 +58,17 @@ private:
     void addImage(Rect rect, Color color, const SpritePtr& sprite, const TexturePtr& texture, float fill);
     void addSliced(Rect rect, Color color, const Sprite& sprite, float scale);
     void addText(Rect rect, Color color, const std::string& text, int pixelSize, TextAnchor alignment);
-    void addQuad(Rect rect, Uv uv, Color color, GLuint texture);
-    void addOpaque(Rect rect, Uv uv, Color color, const TexturePtr& texture);
+    void addQuad(Rect rect, Uv uv, Color color, GLuint texture, bool minified);
+    void addOpaque(Rect rect, Uv uv, Color color, const TexturePtr& texture, bool minified);
+    static bool minified(const Rect& rect, const Uv& uv, const Texture* texture);
     void flush(int width, int height);
 
     GlTextureCache& textures_;
     GlTextCache text_;
     GlShader shader_;
-    GLuint vertexArray_ = 0, buffer_ = 0, sampler_ = 0;
+    GLuint vertexArray_ = 0, buffer_ = 0;
+    // Level 0 alone serves a quad drawn at its texels' size or larger, without the mip levels' cost.
+    GLuint mipmapped_ = 0, magnified_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<PixelBox> opaque_;

@@ -359,6 +359,25 @@ void BulletWorld::flush() {
         if (colliders_[i]->dirty) place(*colliders_[i]);
     for (RigidbodyProxy* proxy : bodies_)
         if (proxy->dirty) rebuild(*proxy);
+    indexSides();
+}
+
+void BulletWorld::indexSides() {
+    sides_.clear();
+    for (ColliderProxy* proxy : ownObjects_) proxy->object->setUserIndex2(addSide(*proxy));
+    // A compound's side depends on the child touched: those bodies are read through the proxy.
+    for (RigidbodyProxy* proxy : bodies_) proxy->body->setUserIndex2(proxy->direct ? addSide(*proxy->direct) : -1);
+}
+
+int BulletWorld::addSide(const ColliderProxy& proxy) {
+    sides_.push_back({&proxy.collider, proxy.body, proxy.id});
+    return int(sides_.size() - 1);
+}
+
+ContactSide BulletWorld::sideOf(const btCollisionObject& object, int childIndex) const {
+    if (int slot = object.getUserIndex2(); slot >= 0) return sides_[size_t(slot)];
+    const ColliderProxy* proxy = proxyOf(object, childIndex);
+    return proxy ? ContactSide{&proxy->collider, proxy->body, proxy->id} : ContactSide{};
 }
 
 // ---- the step ----
@@ -472,17 +491,17 @@ void BulletWorld::collectContacts() {
         const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
         const btManifoldPoint* touch = deepestTouch(manifold);
         if (!touch) continue;
-        // Read from the proxies and Bullet's own objects, whose memory the step has warmed.
-        ColliderProxy* a = proxyOf(*manifold.getBody0(), touch->m_index0);
-        ColliderProxy* b = proxyOf(*manifold.getBody1(), touch->m_index1);
-        if (!a || !b || a == b) continue;
+        // Read from the compact sides and Bullet's own objects, whose memory the step has warmed.
+        const ContactSide a = sideOf(*manifold.getBody0(), touch->m_index0);
+        const ContactSide b = sideOf(*manifold.getBody1(), touch->m_index1);
+        if (!a.collider || !b.collider || a.collider == b.collider) continue;
         // A body's own trigger does not meet the body.
-        if (a->body && a->body == b->body) continue;
+        if (a.body && a.body == b.body) continue;
         if (isTriggerObject(*manifold.getBody0()) || isTriggerObject(*manifold.getBody1())) {
-            contacts_.addTrigger(*a, *b);
+            contacts_.addTrigger(a, b);
             continue;
         }
-        contacts_.addTouch(*a, *b, uint32_t(i));
+        contacts_.addTouch(a, b, uint32_t(i));
     }
 }
 

@@ -73,6 +73,10 @@ private:
     void syncBodyIn(RigidbodyProxy& proxy, float seconds);
     void syncStaticIn(ColliderProxy& proxy);
     void syncOut();
+    // Points each Bullet object at its side in the compact array, after the structure changed.
+    void indexSides();
+    int addSide(const ColliderProxy& proxy);
+    ContactSide sideOf(const btCollisionObject& object, int childIndex) const;
     void collectContacts();
     // How a touch collected from the manifold of that index meets, while the manifold is unchanged.
     ContactTracker::TouchDetails touchAt(uint32_t manifold, const Collider& a, const Collider& b);
@@ -90,6 +94,7 @@ private:
     std::vector<ColliderProxy*> ownObjects_;  // static colliders and triggers riding on bodies, synced apart
     bool dirty_ = false;
     uint32_t nextId_ = 1;
+    std::vector<ContactSide> sides_;   // by the Bullet object's second user index
     ContactTracker contacts_;
 };
 

@@ -63,19 +63,19 @@ BehaviourHook ContactTracker::hookOf(Kind kind) {
     return BehaviourHook::OnCollisionEnter;
 }
 
-ContactTracker::Pair ContactTracker::makePair(const ColliderProxy& a, const ColliderProxy& b, uint32_t source) {
+ContactTracker::Pair ContactTracker::makePair(const ContactSide& a, const ContactSide& b, uint32_t source) {
     uint64_t lo = std::min(a.id, b.id);
     uint64_t hi = std::max(a.id, b.id);
-    return {(hi << 32) | lo, &a.collider, &b.collider, a.id, b.id, source};
+    return {(hi << 32) | lo, a.collider, b.collider, a.id, b.id, source};
 }
 
 ContactTracker::Event ContactTracker::eventFor(Kind kind, const Pair& pair, TouchDetails touch) {
     return {kind, pair.a, pair.b, pair.idA, pair.idB, touch};
 }
 
-void ContactTracker::addTrigger(ColliderProxy& a, ColliderProxy& b) { triggers_.push_back(makePair(a, b, 0)); }
+void ContactTracker::addTrigger(const ContactSide& a, const ContactSide& b) { triggers_.push_back(makePair(a, b, 0)); }
 
-void ContactTracker::addTouch(ColliderProxy& a, ColliderProxy& b, uint32_t source) {
+void ContactTracker::addTouch(const ContactSide& a, const ContactSide& b, uint32_t source) {
     touches_.push_back(makePair(a, b, source));
 }
 

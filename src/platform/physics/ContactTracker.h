@@ -2,6 +2,7 @@
 
 #include "platform/core/BehaviourHook.h"
 #include "platform/core/math/Vector3.h"
+#include "platform/physics/ContactSide.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,7 +12,6 @@ namespace engine {
 
 class Behaviour;
 class Collider;
-struct ColliderProxy;
 
 // Turns the pairs touching after each step into trigger enter/stay/exit and collision enter
 // callbacks, sent to the behaviours of both sides.
@@ -27,9 +27,9 @@ public:
     // Reads a touch's details from what the step left behind, by the source given to addTouch.
     using TouchReader = std::function<TouchDetails(uint32_t source, const Collider& a, const Collider& b)>;
 
-    void addTrigger(ColliderProxy& a, ColliderProxy& b);
+    void addTrigger(const ContactSide& a, const ContactSide& b);
     // Of a pair touching through several sources, the lowest speaks for it.
-    void addTouch(ColliderProxy& a, ColliderProxy& b, uint32_t source);
+    void addTouch(const ContactSide& a, const ContactSide& b, uint32_t source);
     // Compares with the last step and sends the callbacks. Only touches that begin have their
     // details read, before any callback runs.
     void dispatch(const TouchReader& readTouch);
@@ -57,7 +57,7 @@ private:
     };
 
     static BehaviourHook hookOf(Kind kind);
-    static Pair makePair(const ColliderProxy& a, const ColliderProxy& b, uint32_t source);
+    static Pair makePair(const ContactSide& a, const ContactSide& b, uint32_t source);
     static Event eventFor(Kind kind, const Pair& pair, TouchDetails touch = {});
     static void sortUnique(std::vector<Pair>& pairs);
     void diffTriggers();

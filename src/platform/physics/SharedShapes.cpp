@@ -31,10 +31,11 @@ void SharedShapes::forgetUnused() {
     sizeAfterSweep_ = std::max<size_t>(shapes_.size(), 8);
 }
 
-SharedShapes::ShapePtr SharedShapes::box(btVector3 halfExtents, float margin) {
-    return store.find(Kind::Box, {halfExtents.x(), halfExtents.y(), halfExtents.z(), margin}, [&] {
+SharedShapes::ShapePtr SharedShapes::box(btVector3 halfExtents, float thinMarginShare) {
+    return store.find(Kind::Box, {halfExtents.x(), halfExtents.y(), halfExtents.z(), thinMarginShare}, [&] {
         auto shape = std::make_shared<btBoxShape>(halfExtents);
-        shape->setMargin(margin);
+        const float thinnest = halfExtents[halfExtents.minAxis()];
+        shape->setMargin(std::min(shape->getMargin(), thinnest * thinMarginShare));
         return shape;
     });
 }

@@ -16,7 +16,8 @@ class SharedShapes {
 public:
     using ShapePtr = std::shared_ptr<btCollisionShape>;
 
-    static ShapePtr box(btVector3 halfExtents, float margin);
+    // Its margin, as Bullet chose it, is held to that share of its thinnest half-extent.
+    static ShapePtr box(btVector3 halfExtents, float thinMarginShare);
     static ShapePtr sphere(float radius);
     // The capsule along axis 0, 1 or 2; straight is the length between its caps.
     static ShapePtr capsule(int axis, float radius, float straight);

@@ -3,6 +3,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ColliderProxy.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -42,6 +44,15 @@ TEST_F(SharedShapesTest, EqualCollidersShareOneShapeAndOthersKeepTheirOwn) {
     lying.setDirection(0);
     EXPECT_NE(shapeOf(upright), shapeOf(lying));
     EXPECT_NE(shapeOf(upright), shapeOf(ball));
+}
+
+// Sharing leaves a box's margin as Bullet gives a box of its own: thin boxes keep their thin margin.
+TEST_F(SharedShapesTest, ABoxKeepsTheMarginItsOwnBulletShapeWouldHave) {
+    for (float thickness : {0.01f, 0.2f, 0.6f, 2.f}) {
+        const btBoxShape own(btVector3(0.5f, thickness * 0.5f, 0.5f));
+        const float expected = std::min(own.getMargin(), thickness * 0.5f * 0.25f);
+        EXPECT_FLOAT_EQ(shapeOf(box({1.f, thickness, 1.f}))->getMargin(), expected) << "thickness " << thickness;
+    }
 }
 
 TEST_F(SharedShapesTest, ResizingOrLosingOneUserLeavesTheOthersShapeAsItWas) {

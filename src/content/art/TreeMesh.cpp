@@ -64,14 +64,15 @@ engine::MeshPtr tree(float height) {
     return mesh;
 }
 
-// Seen from afar a tree is a few pixels: a three-sided trunk without its hidden ends,
-// four-sided cones without their undersides.
+// Seen from afar a tree is a few pixels tall: one four-sided cone round both tiers of the
+// crown, without its underside. The trunk under it would be less than a pixel, and every
+// triangle costs a software rasteriser as much as a dozen of the pixels it fills.
 engine::MeshPtr distantTree(float height) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "tree";
     float s = height / unitHeight;
-    MeshParts::add(*mesh, *MeshParts::lathe({{0.3f, 0.f}, {0.3f, 2.f}}, 3), place({}, {}, {s, s, s}), bark);
-    addCrown(*mesh, s, 4);
+    auto crown = MeshParts::lathe({{0.f, 1.5f}, {2.6f, 1.5f}, {0.f, unitHeight}}, 4);
+    MeshParts::add(*mesh, *crown, place({}, {}, {s, s, s}), needles);
     keepOnlyTopsAndSides(*mesh);
     return mesh;
 }

@@ -12,7 +12,7 @@ namespace TreeMesh {
 engine::MeshPtr tree(float height);
 // A tree at every foot point, each scaled by its entry of heights.
 engine::MeshPtr grove(const std::vector<engine::Vector3>& feet, const std::vector<float>& heights);
-// The same shape with fewer sides, for cameras far from it.
+// Its outline in a few triangles, for cameras far from it.
 engine::MeshPtr distantTree(float height);
 // A grove of distant trees.
 engine::MeshPtr distantGrove(const std::vector<engine::Vector3>& feet, const std::vector<float>& heights);

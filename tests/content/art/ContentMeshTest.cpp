@@ -149,12 +149,14 @@ TEST(ContentMeshTest, AGroveIsItsTreesMergedAndScaled) {
     EXPECT_EQ(grove->triangleCount(), one->triangleCount() * 2);
     EXPECT_EQ(distant->triangleCount(), TreeMesh::distantTree(10.f)->triangleCount() * 2);
     EXPECT_LT(distant->triangleCount() * 2, grove->triangleCount());
-    // Seen from afar the grove keeps its outline.
-    for (const MeshPtr& mesh : {grove, distant}) {
-        Bounds b = mesh->bounds();
-        EXPECT_NEAR(b.center.y + b.extents.y, 25.f, 1e-3f);  // the second tree, twice as tall on higher ground
-        EXPECT_NEAR(b.center.y - b.extents.y, 0.f, 1e-3f);
-    }
+    // Seen from afar the grove keeps its outline: the same tops, the crowns as wide; only
+    // the first tree's trunk, under its crown's base, is gone.
+    const Bounds near = grove->bounds(), far = distant->bounds();
+    EXPECT_NEAR(near.center.y + near.extents.y, 25.f, 1e-3f);  // the second tree, twice as tall on higher ground
+    EXPECT_NEAR(far.center.y + far.extents.y, 25.f, 1e-3f);
+    EXPECT_NEAR(near.center.y - near.extents.y, 0.f, 1e-3f);
+    EXPECT_NEAR(far.center.y - far.extents.y, 1.5f, 1e-3f);
+    EXPECT_NEAR(far.extents.x, near.extents.x, 0.2f);
 }
 
 // The coarse tiles stand where the fine ones do, on every other sample, and their skirts

@@ -44,6 +44,9 @@ namespace CloudTexture {
 
 TexturePtr build() {
     auto texture = std::make_shared<Texture>(size, size, "clouds");
+    // Soft all over: its mip levels blend into each other unaided, and a software
+    // rasteriser reads half the texels for the deck that spans the sky.
+    texture->filterMode = FilterMode::Bilinear;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float density = clouds(float(x) / float(size), float(y) / float(size));

@@ -35,6 +35,18 @@ void endMarkings(Mesh& mesh, float length, float width, float end) {
     for (float side : {-1.f, 1.f}) stripe(mesh, {side * width * 0.25f, 0.f, aim}, width * 0.12f, 45.f);
 }
 
+// The shoulder round the asphalt, as a frame: a sheet under the asphalt would be drawn
+// twice over where the asphalt covers it.
+void shoulderFrame(Mesh& mesh, float length, float width) {
+    constexpr float side = 6.f, end = 10.f, below = -0.01f;
+    for (float at : {-1.f, 1.f}) {
+        auto strip = Mesh::plane(side, length + 2.f * end, RunwayMesh::pavingCell);
+        MeshParts::add(mesh, *strip, place({at * (width + side) * 0.5f, below, 0.f}), shoulder);
+        auto band = Mesh::plane(width, end, RunwayMesh::pavingCell);
+        MeshParts::add(mesh, *band, place({0.f, below, at * (length + end) * 0.5f}), shoulder);
+    }
+}
+
 } // namespace
 
 namespace RunwayMesh {
@@ -42,7 +54,7 @@ namespace RunwayMesh {
 engine::MeshPtr build(float length, float width) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "runway";
-    MeshParts::add(*mesh, *Mesh::plane(width + 12.f, length + 20.f, pavingCell), place({0.f, -0.01f, 0.f}), shoulder);
+    shoulderFrame(*mesh, length, width);
     MeshParts::add(*mesh, *Mesh::plane(width, length, pavingCell), engine::Matrix4x4::identity(), asphalt);
     for (float side : {-1.f, 1.f}) stripe(*mesh, {side * (width * 0.5f - 1.f), 0.f, 0.f}, 0.9f, length - 4.f);
     for (float end : {-1.f, 1.f}) endMarkings(*mesh, length, width, end);

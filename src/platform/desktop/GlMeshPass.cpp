@@ -1,11 +1,13 @@
 #include "platform/desktop/GlMeshPass.h"
 
 #include "platform/desktop/GlMeshCache.h"
+#include "platform/desktop/GlSampler.h"
 #include "platform/desktop/GlSceneLighting.h"
 #include "platform/desktop/GlShadowPass.h"
 #include "platform/desktop/GlTextureCache.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
 
 #include <algorithm>
 
@@ -27,15 +29,13 @@ float determinant3(const Matrix4x4& m) {
 } // namespace
 
 GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures)
-    : meshes_(meshes), textures_(textures) {
-    glGenSamplers(1, &sampler_);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-}
+    : meshes_(meshes), textures_(textures), trilinear_(makeSampler(GL_REPEAT, GL_LINEAR_MIPMAP_LINEAR)),
+      bilinear_(makeSampler(GL_REPEAT, GL_LINEAR_MIPMAP_NEAREST)) {}
 
-GlMeshPass::~GlMeshPass() { glDeleteSamplers(1, &sampler_); }
+GlMeshPass::~GlMeshPass() {
+    glDeleteSamplers(1, &trilinear_);
+    glDeleteSamplers(1, &bilinear_);
+}
 
 void GlMeshPass::drawOpaque(const CameraView& camera, const GlSceneLighting& lighting, float drawDistance,
                             const GlShadowPass* shadows) {
@@ -66,7 +66,6 @@ void GlMeshPass::drawTransparent(const CameraView& camera, const GlSceneLighting
 void GlMeshPass::drawAll(Pass& pass, const std::vector<Visible>& visible) {
     if (visible.empty()) return;
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, sampler_);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -166,7 +165,10 @@ void GlMeshPass::drawItem(GlShader& shader, const Visible& visible) {
     glUniform4f(shader.uniform("uColor"), material.color.r, material.color.g, material.color.b, material.color.a);
     glUniform4f(shader.uniform("uUvTransform"), material.mainTextureOffset.x, material.mainTextureOffset.y,
                 material.mainTextureScale.x, material.mainTextureScale.y);
-    if (material.mainTexture) glBindTexture(GL_TEXTURE_2D, textures_.get(material.mainTexture));
+    if (material.mainTexture) {
+        glBindTexture(GL_TEXTURE_2D, textures_.get(material.mainTexture));
+        glBindSampler(0, material.mainTexture->filterMode == FilterMode::Bilinear ? bilinear_ : trilinear_);
+    }
     // Triangles wind clockwise from the front; a mirroring transform turns them round.
     glFrontFace(determinant3(item.world) < 0.f ? GL_CCW : GL_CW);
     glBindVertexArray(visible.vertexArray);

@@ -57,7 +57,7 @@ private:
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
     GlMeshShaders shaders_;
-    GLuint sampler_ = 0;
+    GLuint trilinear_ = 0, bilinear_ = 0;  // samplers by the texture's filter mode
     int drawCount_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/GlUiPass.h"
 
+#include "platform/desktop/GlSampler.h"
 #include "platform/desktop/GlTextureCache.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GuiCommand.h"
@@ -52,15 +53,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 }
 
 // UI pictures stop at their edges rather than wrap round.
-GLuint edgeClampedSampler(GLint minFilter) {
-    GLuint sampler = 0;
-    glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    return sampler;
-}
+GLuint edgeClampedSampler(GLint minFilter) { return makeSampler(GL_CLAMP_TO_EDGE, minFilter); }
 
 // Whole pixels covering the clip, so an edge pixel the clip only touches still shows.
 void scissor(const std::optional<Rect>& clip) {

@@ -9,11 +9,19 @@
 
 namespace engine {
 
+// How a mesh reads a texture where it is drawn smaller than its texels.
+enum class FilterMode {
+    Bilinear,   // from the nearest mip level: half the reads, for soft pictures whose levels hardly differ
+    Trilinear,  // blended between the two nearest mip levels
+};
+
 // An RGBA picture made in code. Shared by materials, sprites and the HUD;
 // `version` grows with every change so a GPU copy knows when to refresh.
 class Texture {
 public:
     Texture(int width, int height, std::string name = {});
+
+    FilterMode filterMode = FilterMode::Trilinear;
 
     int width() const { return width_; }
     int height() const { return height_; }

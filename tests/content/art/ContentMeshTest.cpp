@@ -88,6 +88,19 @@ TEST(ContentMeshTest, AircraftStandOnTheGearAndCarryThePaintNoseToTail) {
     }
 }
 
+// The asphalt and the shoulder round it pave the strip once over: no gap between them, and
+// no shoulder under the asphalt to be drawn over again.
+TEST(ContentMeshTest, TheRunwaysAsphaltAndShoulderPaveItsStripOnce) {
+    MeshPtr runway = RunwayMesh::build(900.f, 36.f);
+    float paved = 0.f;
+    for (size_t t = 0; t < runway->indices.size(); t += 3) {
+        const Vector3 a = runway->positions[runway->indices[t]], b = runway->positions[runway->indices[t + 1]],
+                      c = runway->positions[runway->indices[t + 2]];
+        if (std::max({a.y, b.y, c.y}) < 0.001f) paved += Vector3::cross(b - a, c - a).magnitude() * 0.5f;
+    }
+    EXPECT_NEAR(paved, (36.f + 12.f) * (900.f + 20.f), 1.f);
+}
+
 TEST(ContentMeshTest, TheTerrainTilesLieOnTheTerrainHeightsAndCoverTheGridOnce) {
     std::vector<float> heights = TerrainMesh::heights();
     std::vector<MeshPtr> tiles = TerrainMesh::tiles(heights);

@@ -1,7 +1,7 @@
 // One physics step of falling bodies over a ground with trigger zones: our PhysicsWorld
 // (flush, Transform sync, step, trigger bookkeeping and callbacks) against bare Bullet
-// with the same bodies: the median step of each and their ratio. The scenes are
-// rebuilt every 100 steps so bodies stay busy.
+// with the same bodies: the mean step of each and their ratio. The scenes are rebuilt
+// every 100 steps so bodies stay busy.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
@@ -20,12 +20,13 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
 
 constexpr float step = 0.02f;
-constexpr int stepsPerScene = 100;
+constexpr size_t stepsPerScene = 100;
 constexpr int triggerCount = 100;
 
 struct Placement {
@@ -134,31 +135,53 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+double sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
+
+// One scene's steps, one time each.
+using SceneTimes = std::vector<double>;
+
+// Step k of every scene does the same work, so its fastest time over the scenes is the one
+// least disturbed by neighbours on the machine; a scene's undisturbed cost is their sum.
+double fastestScene(const std::vector<SceneTimes>& scenes) {
+    double total = 0.0;
+    for (size_t k = 0; k < stepsPerScene; ++k) {
+        double fastest = scenes.front()[k];
+        for (const SceneTimes& scene : scenes) fastest = std::min(fastest, scene[k]);
+        total += fastest;
+    }
+    return total;
+}
+
+SceneTimes timeSteps(auto stepOnce) {
+    SceneTimes times;
+    for (size_t i = 0; i < stepsPerScene; ++i) {
+        auto start = Clock::now();
+        stepOnce();
+        times.push_back(microseconds(Clock::now() - start));
+    }
+    return times;
+}
+
 // Each iteration rebuilds both scenes and steps each through stepsPerScene steps, one
 // world after the other (the order alternating), so a busy machine slows both alike
 // while each keeps its own working set warm. Our bodies reach Bullet during the
 // rebuild, outside the timing, as the bare world's are made in its constructor.
+// ratio compares the undisturbed scenes; scene_ratio is the median of each scene's own
+// ratio, which a noisy neighbour moves more.
 void BM_StepAgainstBareBullet(benchmark::State& state) {
     const int count = int(state.range(0));
     engine::Engine engine;
     auto& ours = engine.system<engine::PhysicsWorld>();
     std::unique_ptr<BareWorld> bare;
-    std::vector<double> oursTimes, bareTimes;
-    auto timeSteps = [](std::vector<double>& times, auto stepOnce) {
-        for (int i = 0; i < stepsPerScene; ++i) {
-            auto start = Clock::now();
-            stepOnce();
-            times.push_back(microseconds(Clock::now() - start));
-        }
-    };
-    auto stepOurs = [&] { timeSteps(oursTimes, [&] { ours.fixedStep(step); }); };
-    auto stepBare = [&] { timeSteps(bareTimes, [&] { bare->world.stepSimulation(step, 0); }); };
+    std::vector<SceneTimes> oursScenes, bareScenes;
+    std::vector<double> sceneRatios;
+    auto stepOurs = [&] { oursScenes.push_back(timeSteps([&] { ours.fixedStep(step); })); };
+    auto stepBare = [&] { bareScenes.push_back(timeSteps([&] { bare->world.stepSimulation(step, 0); })); };
     bool oursFirst = true;
     for (auto _ : state) {
         buildOurs(count);
         ours.bullet().flush();
         bare = std::make_unique<BareWorld>(count);
-        const size_t before = oursTimes.size();
         if (oursFirst) {
             stepOurs();
             stepBare();
@@ -167,18 +190,19 @@ void BM_StepAgainstBareBullet(benchmark::State& state) {
             stepOurs();
         }
         oursFirst = !oursFirst;
-        double seconds = 0.0;
-        for (size_t i = before; i < oursTimes.size(); ++i) seconds += oursTimes[i] / 1e6;
-        state.SetIterationTime(seconds / stepsPerScene);
+        const double oursScene = sum(oursScenes.back());
+        sceneRatios.push_back(oursScene / sum(bareScenes.back()));
+        state.SetIterationTime(oursScene / 1e6 / stepsPerScene);
     }
-    const double oursMedian = median(oursTimes), bareMedian = median(bareTimes);
-    state.counters["ours_us"] = oursMedian;
-    state.counters["bare_us"] = bareMedian;
-    state.counters["ratio"] = oursMedian / bareMedian;
+    const double oursFastest = fastestScene(oursScenes), bareFastest = fastestScene(bareScenes);
+    state.counters["ours_us"] = oursFastest / stepsPerScene;
+    state.counters["bare_us"] = bareFastest / stepsPerScene;
+    state.counters["ratio"] = oursFastest / bareFastest;
+    state.counters["scene_ratio"] = median(sceneRatios);
 }
 
 } // namespace
 
-BENCHMARK(BM_StepAgainstBareBullet)->Arg(100)->Arg(1000)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepAgainstBareBullet)->Arg(100)->Arg(1000)->Iterations(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

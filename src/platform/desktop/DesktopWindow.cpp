@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/GlRenderBackend.h"
+#include "platform/desktop/RasterThreads.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/desktop/SdlAudioBackend.h"
 #include "platform/desktop/SdlInput.h"
@@ -40,6 +41,8 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height) {
     if (!window_) fail("no window");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("no OpenGL 3.3 context");
+    // The software renderer starts its drawing threads with the context.
+    RasterThreads::spreadOverCores();
     // Adaptive vsync where the driver has it, plain vsync otherwise.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     Log::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +

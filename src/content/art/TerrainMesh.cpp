@@ -59,8 +59,19 @@ void addSample(engine::Mesh& mesh, const std::vector<float>& heights, int column
     mesh.colors.push_back(groundColour(height, normal.y, column, row));
 }
 
+// Whether the cell of step samples from (column, row) lies wholly under paving.
+bool underPaving(const std::vector<TerrainMesh::Paved>& paved, int column, int row, int step) {
+    const Vector3 corner = TerrainMesh::origin();
+    const float west = corner.x + float(column) * Terrain::cellSize, south = corner.z + float(row) * Terrain::cellSize;
+    const float side = float(step) * Terrain::cellSize;
+    return std::any_of(paved.begin(), paved.end(), [&](const TerrainMesh::Paved& p) {
+        return west >= p.west && south >= p.south && west + side <= p.east && south + side <= p.north;
+    });
+}
+
 // Cells from (firstColumn, firstRow), tileCells along each side, every step-th sample.
-engine::MeshPtr tile(const std::vector<float>& heights, int firstColumn, int firstRow, int step) {
+engine::MeshPtr tile(const std::vector<float>& heights, const std::vector<TerrainMesh::Paved>& paved, int firstColumn,
+                     int firstRow, int step) {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = "terrain";
     const int width = TerrainMesh::tileCells / step + 1;
@@ -69,6 +80,7 @@ engine::MeshPtr tile(const std::vector<float>& heights, int firstColumn, int fir
             addSample(*mesh, heights, firstColumn + column * step, firstRow + row * step);
     for (int row = 0; row + 1 < width; ++row)
         for (int column = 0; column + 1 < width; ++column) {
+            if (underPaving(paved, firstColumn + column * step, firstRow + row * step, step)) continue;
             auto a = uint32_t(row * width + column), b = a + 1, c = a + uint32_t(width), d = c + 1;
             // Clockwise seen from above in the left-handed frame.
             mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
@@ -128,13 +140,13 @@ std::vector<float> heights() {
     return samples;
 }
 
-std::vector<engine::MeshPtr> tiles(const std::vector<float>& heights) {
-    return everyTile([&heights](int column, int row) { return tile(heights, column, row, 1); });
+std::vector<engine::MeshPtr> tiles(const std::vector<float>& heights, const std::vector<Paved>& paved) {
+    return everyTile([&](int column, int row) { return tile(heights, paved, column, row, 1); });
 }
 
-std::vector<engine::MeshPtr> distantTiles(const std::vector<float>& heights) {
-    return everyTile([&heights](int column, int row) {
-        engine::MeshPtr coarse = tile(heights, column, row, distantStep);
+std::vector<engine::MeshPtr> distantTiles(const std::vector<float>& heights, const std::vector<Paved>& paved) {
+    return everyTile([&](int column, int row) {
+        engine::MeshPtr coarse = tile(heights, paved, column, row, distantStep);
         addSkirt(*coarse, heights, column, row);
         return coarse;
     });

@@ -8,6 +8,7 @@
 #include "content/art/TerrainMesh.h"
 #include "content/art/TreeMesh.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/math/Vector2.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/GroundCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -45,13 +46,27 @@ GameObject& scenery(const std::string& name, Transform& parent, MeshPtr mesh, Ma
 }
 
 
+// The apron round a runway: half its size across and along.
+Vector2 apronHalfSize(const WorldLayout::Runway& runway) {
+    return {runway.width * 0.5f + apronMargin, runway.length * 0.5f + apronMargin};
+}
+
+// The ground an apron hides, short of its rim: the apron stands apronTop over the ground,
+// and a view that low across the rim finds the ground beyond the hole's edge.
+TerrainMesh::Paved underApron(const WorldLayout::Runway& runway) {
+    constexpr float rimMargin = 20.f;  // apronTop / 20 m: hidden from views above half a degree
+    const Vector2 half = apronHalfSize(runway) - Vector2::one() * rimMargin;
+    return {runway.centre.x - half.x, runway.centre.z - half.y, runway.centre.x + half.x, runway.centre.z + half.y};
+}
+
 void terrain(Transform& world) {
     std::vector<float> heights = TerrainMesh::heights();
+    const std::vector<TerrainMesh::Paved> paved{underApron(WorldLayout::homeField), underApron(WorldLayout::ridgeField)};
     auto& ground = GameObject::create("Terrain", &world);
     ground.transform().setPosition(TerrainMesh::origin());
     ground.tag = "Scene";  // flying into the ground hurts
     auto look = material("terrain");
-    std::vector<MeshPtr> near = TerrainMesh::tiles(heights), distant = TerrainMesh::distantTiles(heights);
+    std::vector<MeshPtr> near = TerrainMesh::tiles(heights, paved), distant = TerrainMesh::distantTiles(heights, paved);
     for (size_t i = 0; i < near.size(); ++i) {
         auto& part = scenery("Tile" + std::to_string(i + 1), ground.transform(), std::move(near[i]), look,
                              TerrainMesh::origin());
@@ -67,7 +82,8 @@ void terrain(Transform& world) {
 
 // An aircraft that rolls off the runway while taxiing is on the airport, not in the scenery.
 void apron(Transform& field, const WorldLayout::Runway& runway) {
-    const float width = runway.width + 2.f * apronMargin, length = runway.length + 2.f * apronMargin;
+    const Vector2 half = apronHalfSize(runway);
+    const float width = half.x * 2.f, length = half.y * 2.f;
     auto& paving = scenery("Apron", field, Mesh::plane(width, length, RunwayMesh::pavingCell),
                            material("apron", Color::rgb8(112, 118, 104)), runway.centre + Vector3{0.f, apronTop, 0.f});
     paving.tag = "Airport";

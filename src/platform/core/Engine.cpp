@@ -122,8 +122,11 @@ void Engine::runStarts() {
 // ---- behaviours and their hooks ----
 
 void Engine::registerBehaviour(Behaviour& behaviour) {
-    for (size_t hook = 0; hook < frameHookCount; ++hook)
-        if (behaviour.overriddenHooks_ & bitOf(BehaviourHook(hook))) hookLists_[hook].add(behaviour);
+    for (size_t hook = 0; hook < hookCount; ++hook) {
+        if (!(behaviour.overriddenHooks_ & bitOf(BehaviourHook(hook)))) continue;
+        ++addedWith_[hook];
+        if (hook < frameHookCount) hookLists_[hook].add(behaviour);
+    }
     if (constructing()) {
         behaviour.constructing_ = true;
         constructionQueue_.emplace_back(behaviour);

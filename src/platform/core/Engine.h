@@ -87,6 +87,9 @@ public:
     // Called by the object model.
     void registerBehaviour(Behaviour& behaviour);
     void unregisterBehaviour(Behaviour& behaviour);
+    // How many behaviours overriding the hook were ever added: a cache of who listens is
+    // stale once this moves.
+    uint32_t addedWith(BehaviourHook hook) const { return addedWith_[size_t(hook)]; }
     void scheduleDestroy(Object& object, float delay);
     void wake(Behaviour& behaviour);
     void notifyEnabled(Behaviour& behaviour);
@@ -156,6 +159,7 @@ private:
 
     std::array<HookList, frameHookCount> hookLists_{HookList(BehaviourHook::FixedUpdate), HookList(BehaviourHook::Update),
                                                     HookList(BehaviourHook::LateUpdate), HookList(BehaviourHook::OnGui)};
+    std::array<uint32_t, hookCount> addedWith_{};
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Behaviour>> constructionQueue_;
     int constructionDepth_ = 0;

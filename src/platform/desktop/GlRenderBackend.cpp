@@ -1,6 +1,7 @@
 #include "platform/desktop/GlRenderBackend.h"
 
 #include "platform/desktop/GlSceneLighting.h"
+#include "platform/desktop/PixelBox.h"
 #include "platform/render/FrameFingerprint.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderFrame.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +27,19 @@ bool softwareRenderer() {
     const std::string renderer = name ? name : "";
     return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
            renderer.find("Software") != std::string::npos;
+}
+
+// The camera's part of the scene target, in its pixels.
+PixelBox viewportOf(const CameraView& camera, Vector2 scale) {
+    const Rect& v = camera.viewport;
+    const int x = int(std::lround(v.x * scale.x)), y = int(std::lround(v.y * scale.y));
+    return {x, y, x + int(std::lround(v.width * scale.x)), y + int(std::lround(v.height * scale.y))};
+}
+
+// A first camera that clears all of the target leaves nothing for a clear before it.
+bool firstCameraClearsAll(const std::vector<CameraView>& cameras, Vector2 scale, int width, int height) {
+    return !cameras.empty() && !cameras.front().clearDepthOnly &&
+           viewportOf(cameras.front(), scale) == PixelBox{0, 0, width, height};
 }
 } // namespace
 
@@ -51,13 +66,15 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     target_.prepare(sceneWidth, sceneHeight, quality_.samples);
     target_.bind();
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Each side by its own rounded share: one scale for both left the top row unpainted.
+    const Vector2 scale{float(sceneWidth) / float(width), float(sceneHeight) / float(height)};
+    if (!firstCameraClearsAll(frame.cameras, scale, sceneWidth, sceneHeight)) {
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     const GlSceneLighting lighting = GlSceneLighting::of(frame);
     meshDraws_ = 0;
-    // Each side by its own rounded share: one scale for both left the top row unpainted.
-    const Vector2 scale{float(sceneWidth) / float(width), float(sceneHeight) / float(height)};
     const bool sunShadows = quality_.shadows && lighting.sunColor.r + lighting.sunColor.g + lighting.sunColor.b > 0.f;
     for (const CameraView& camera : frame.cameras) {
         if (sunShadows) shadows_.render(camera, lighting);
@@ -72,14 +89,12 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
 
 void GlRenderBackend::drawCamera(const CameraView& camera, const GlSceneLighting& lighting, Vector2 scale,
                                  const GlShadowPass* shadows) {
-    const Rect& v = camera.viewport;
-    const GLint x = GLint(std::lround(v.x * scale.x)), y = GLint(std::lround(v.y * scale.y));
-    const GLsizei w = GLsizei(std::lround(v.width * scale.x)), h = GLsizei(std::lround(v.height * scale.y));
-    if (w <= 0 || h <= 0) return;
-    glViewport(x, y, w, h);
+    const PixelBox box = viewportOf(camera, scale);
+    if (box.area() == 0) return;
+    glViewport(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
     // Clears stay inside the camera's part of the screen.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
     glDepthMask(GL_TRUE);
     if (camera.clearDepthOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -1,5 +1,6 @@
 #include "platform/physics/BulletWorld.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -353,8 +354,11 @@ void BulletWorld::applyMode(RigidbodyProxy& proxy) {
 }
 
 void BulletWorld::flush() {
-    if (!dirty_) return;
+    // A behaviour that hears stays, added since the sides were indexed, must hear them now.
+    const uint32_t stayHooks = Engine::current().addedWith(BehaviourHook::OnTriggerStay);
+    if (!dirty_ && stayHooks == stayHooksIndexed_) return;
     dirty_ = false;
+    stayHooksIndexed_ = stayHooks;
     for (size_t i = 0; i < colliders_.size(); ++i)
         if (colliders_[i]->dirty) place(*colliders_[i]);
     for (RigidbodyProxy* proxy : bodies_)
@@ -369,15 +373,23 @@ void BulletWorld::indexSides() {
     for (RigidbodyProxy* proxy : bodies_) proxy->body->setUserIndex2(proxy->direct ? addSide(*proxy->direct) : -1);
 }
 
+ContactSide BulletWorld::sideFor(const ColliderProxy& proxy) {
+    return {&proxy.collider, proxy.body, proxy.id, ContactTracker::mayReceive(proxy.collider, BehaviourHook::OnTriggerStay)};
+}
+
 int BulletWorld::addSide(const ColliderProxy& proxy) {
-    sides_.push_back({&proxy.collider, proxy.body, proxy.id});
+    sides_.push_back(sideFor(proxy));
     return int(sides_.size() - 1);
 }
 
 ContactSide BulletWorld::sideOf(const btCollisionObject& object, int childIndex) const {
     if (int slot = object.getUserIndex2(); slot >= 0) return sides_[size_t(slot)];
+    return compoundSide(object, childIndex);
+}
+
+ContactSide BulletWorld::compoundSide(const btCollisionObject& object, int childIndex) {
     const ColliderProxy* proxy = proxyOf(object, childIndex);
-    return proxy ? ContactSide{&proxy->collider, proxy->body, proxy->id} : ContactSide{};
+    return proxy ? sideFor(*proxy) : ContactSide{};
 }
 
 // ---- the step ----

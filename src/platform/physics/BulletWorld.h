@@ -76,7 +76,9 @@ private:
     // Points each Bullet object at its side in the compact array, after the structure changed.
     void indexSides();
     int addSide(const ColliderProxy& proxy);
+    static ContactSide sideFor(const ColliderProxy& proxy);
     ContactSide sideOf(const btCollisionObject& object, int childIndex) const;
+    static ContactSide compoundSide(const btCollisionObject& object, int childIndex);
     void collectContacts();
     // How a touch collected from the manifold of that index meets, while the manifold is unchanged.
     ContactTracker::TouchDetails touchAt(uint32_t manifold, const Collider& a, const Collider& b);
@@ -93,6 +95,7 @@ private:
     std::vector<RigidbodyProxy*> bodies_;
     std::vector<ColliderProxy*> ownObjects_;  // static colliders and triggers riding on bodies, synced apart
     bool dirty_ = false;
+    uint32_t stayHooksIndexed_ = 0;   // behaviours with onTriggerStay ever added, when the sides were indexed
     uint32_t nextId_ = 1;
     std::vector<ContactSide> sides_;   // by the Bullet object's second user index
     ContactTracker contacts_;

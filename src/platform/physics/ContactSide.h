@@ -13,6 +13,7 @@ struct ContactSide {
     Collider* collider = nullptr;
     const RigidbodyProxy* body = nullptr;
     uint32_t id = 0;
+    bool hearsStays = false;   // a behaviour of its object or its body's overrides onTriggerStay
 };
 
 } // namespace engine

@@ -39,19 +39,18 @@ void addReceivers(const Collider& c, BehaviourHook hook, std::vector<Behaviour*>
     if (const GameObject* bodyObject = bodyObjectApart(c)) addBehaviours(*bodyObject, hook, out);
 }
 
-// Whether either object has a behaviour with the hook at all: most pairs have none to tell.
-bool mayReceive(const Collider& c, BehaviourHook hook) {
-    if (c.gameObject().behaviourHooks() & bitOf(hook)) return true;
-    const GameObject* bodyObject = bodyObjectApart(c);
-    return bodyObject && (bodyObject->behaviourHooks() & bitOf(hook));
-}
-
-
 Collision collisionWith(Collider& other, Vector3 point, Vector3 normal, Vector3 relativeVelocity) {
     return {&other, other.attachedRigidbody(), &other.gameObject(), relativeVelocity, point, normal};
 }
 
 } // namespace
+
+// Most pairs have no behaviour to tell at all.
+bool ContactTracker::mayReceive(const Collider& c, BehaviourHook hook) {
+    if (c.gameObject().behaviourHooks() & bitOf(hook)) return true;
+    const GameObject* bodyObject = bodyObjectApart(c);
+    return bodyObject && (bodyObject->behaviourHooks() & bitOf(hook));
+}
 
 BehaviourHook ContactTracker::hookOf(Kind kind) {
     switch (kind) {
@@ -66,7 +65,7 @@ BehaviourHook ContactTracker::hookOf(Kind kind) {
 ContactTracker::Pair ContactTracker::makePair(const ContactSide& a, const ContactSide& b, uint32_t source) {
     uint64_t lo = std::min(a.id, b.id);
     uint64_t hi = std::max(a.id, b.id);
-    return {(hi << 32) | lo, a.collider, b.collider, a.id, b.id, source};
+    return {(hi << 32) | lo, a.collider, b.collider, a.id, b.id, source, a.hearsStays || b.hearsStays};
 }
 
 ContactTracker::Event ContactTracker::eventFor(Kind kind, const Pair& pair, TouchDetails touch) {
@@ -86,6 +85,18 @@ void ContactTracker::sortUnique(std::vector<Pair>& pairs) {
                 pairs.end());
 }
 
+void ContactTracker::settle(std::vector<Pair>& found, std::vector<Pair>& foundBefore,
+                            const std::vector<Pair>& sortedBefore) {
+    // Bullet keeps its manifolds in place while no touch begins or ends: most steps of a
+    // level find the same pairs in the same order as the step before.
+    if (found == foundBefore) {
+        found = sortedBefore;
+        return;
+    }
+    foundBefore = found;
+    sortUnique(found);
+}
+
 void ContactTracker::diffTriggers() {
     auto now = triggers_.begin();
     auto before = previousTriggers_.begin();
@@ -97,7 +108,8 @@ void ContactTracker::diffTriggers() {
             events_.push_back(eventFor(Kind::TriggerExit, *before));
             ++before;
         } else {
-            events_.push_back(eventFor(Kind::TriggerStay, *now));
+            // Stays are the bulk of trigger events, and seldom has anyone a hook for them.
+            if (now->hearsStays) events_.push_back(eventFor(Kind::TriggerStay, *now));
             ++now;
             ++before;
         }
@@ -114,8 +126,8 @@ void ContactTracker::diffTouches(const TouchReader& readTouch) {
 }
 
 void ContactTracker::dispatch(const TouchReader& readTouch) {
-    sortUnique(triggers_);
-    sortUnique(touches_);
+    settle(triggers_, foundTriggers_, previousTriggers_);
+    settle(touches_, foundTouches_, previousTouches_);
     diffTriggers();
     diffTouches(readTouch);
     previousTriggers_.swap(triggers_);
@@ -196,6 +208,9 @@ void ContactTracker::forget(Collider& collider, bool sendExits) {
     std::erase_if(previousTouches_, involves);
     std::erase_if(triggers_, involves);
     std::erase_if(touches_, involves);
+    // What was found before no longer sorts to what is kept.
+    foundTriggers_.clear();
+    foundTouches_.clear();
     // Its own exits go while it can still be read; events of a send under way skip it after.
     if (sendExits) sendAll(exits);
     if (sendDepth_ > 0) retiredWhileSending_.push_back(collider.proxy().id);

@@ -35,6 +35,8 @@ public:
     void dispatch(const TouchReader& readTouch);
     // The collider goes: its trigger partners hear an exit now, and nothing keeps a pointer to it.
     void forget(Collider& collider, bool sendExits);
+    // Whether the collider's object or its rigidbody's object has a behaviour with the hook.
+    static bool mayReceive(const Collider& collider, BehaviourHook hook);
 
 private:
     enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
@@ -45,6 +47,9 @@ private:
         uint32_t idA;
         uint32_t idB;
         uint32_t source;
+        bool hearsStays;
+
+        bool operator==(const Pair&) const = default;
     };
     // Plain pointers, with the ids that tell whether a callback has since retired either side.
     struct Event {
@@ -60,6 +65,8 @@ private:
     static Pair makePair(const ContactSide& a, const ContactSide& b, uint32_t source);
     static Event eventFor(Kind kind, const Pair& pair, TouchDetails touch = {});
     static void sortUnique(std::vector<Pair>& pairs);
+    // Sorts the pairs found this step, or takes last step's sorted pairs when Bullet found the same.
+    static void settle(std::vector<Pair>& found, std::vector<Pair>& foundBefore, const std::vector<Pair>& sortedBefore);
     void diffTriggers();
     void diffTouches(const TouchReader& readTouch);
     template <class Call> void notify(const Event& event, const Collider& side, BehaviourHook hook, Call call);
@@ -70,6 +77,7 @@ private:
 
     std::vector<Pair> triggers_, previousTriggers_;
     std::vector<Pair> touches_, previousTouches_;
+    std::vector<Pair> foundTriggers_, foundTouches_;   // as found last step, before sorting
     std::vector<Event> events_;   // kept between steps so its room is reused
     std::vector<Behaviour*> receivers_;
     int sendDepth_ = 0;                     // sends under way, nested when a callback steps again

@@ -110,6 +110,24 @@ TEST(ContentMeshTest, TheTerrainTilesLieOnTheTerrainHeightsAndCoverTheGridOnce) 
     EXPECT_FLOAT_EQ(origin.z + hi.z, -origin.z);
 }
 
+// An apron's footprint: the 50 m cells wholly inside it (two across, twenty along) go,
+// the cells its rim only partly covers stay.
+TEST(ContentMeshTest, TheTerrainLeavesOutTheCellsWhollyUnderPaving) {
+    std::vector<MeshPtr> tiles = TerrainMesh::tiles(TerrainMesh::heights(), {{-78.f, -510.f, 78.f, 510.f}});
+    const Vector3 origin = TerrainMesh::origin();
+    size_t triangles = 0;
+    for (const MeshPtr& tile : tiles) {
+        triangles += tile->triangleCount();
+        for (size_t t = 0; t < tile->indices.size(); t += 3) {
+            const Vector3 middle = origin + (tile->positions[tile->indices[t]] + tile->positions[tile->indices[t + 1]] +
+                                             tile->positions[tile->indices[t + 2]]) *
+                                                (1.f / 3.f);
+            EXPECT_FALSE(std::abs(middle.x) < 50.f && std::abs(middle.z) < 500.f) << middle.x << ", " << middle.z;
+        }
+    }
+    EXPECT_EQ(triangles, size_t(240 * 240 * 2 - 2 * 20 * 2));
+}
+
 // A sharp crease in the ground gets an upright normal from its two slopes, so the
 // light and the snow draw a bright streak down the mountain along it.
 TEST(ContentMeshTest, TheTerrainNormalsFollowTheGroundsFaces) {

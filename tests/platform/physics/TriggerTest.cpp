@@ -84,6 +84,30 @@ INSTANTIATE_TEST_SUITE_P(
         Removal{"MoveAway", [](GameObject& p) { p.transform().setPosition({0.f, 10.f, 0.f}); }}),
     [](const auto& removal) { return std::string(removal.param.name); });
 
+struct LateListener {
+    const char* object;   // gets a stay listener while the probe already sits in the zone
+    const char* other;
+};
+
+class LateStayListener : public Triggers, public testing::WithParamInterface<LateListener> {};
+
+TEST_P(LateStayListener, HearsEveryStayFromTheNextStep) {
+    auto& zoneObject = GameObject::create("zone");
+    zoneObject.addComponent<BoxCollider>().setTrigger(true);
+    auto& probeObject = GameObject::create("probe");
+    probeObject.addComponent<Rigidbody>().setUseGravity(false);
+    GameObject::create("probeShape", &probeObject.transform()).addComponent<SphereCollider>().setRadius(0.25f);
+    steps(3);
+    log(*GameObject::find(GetParam().object));
+    steps(3);
+    EXPECT_EQ(count(std::string(GetParam().object) + ".stay:" + GetParam().other), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, LateStayListener,
+                         testing::Values(LateListener{"zone", "probeShape"}, LateListener{"probe", "zone"},
+                                         LateListener{"probeShape", "zone"}),
+                         [](const auto& listener) { return std::string(listener.param.object); });
+
 // Destroys what it touches, and itself, from inside the callbacks.
 struct Wrecker : Behaviour {
     std::string victim;

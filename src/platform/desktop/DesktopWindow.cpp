@@ -109,10 +109,7 @@ bool DesktopWindow::photograph(Engine& engine, const std::filesystem::path& path
 // as fast as it can and burn cores on a still picture. A frame that drew nothing swaps
 // nothing: the window keeps showing its picture.
 void DesktopWindow::swapAndHold(int picturesPerSecond) {
-    if (renderer_->drewLastFrame()) {
-        SDL_GL_SwapWindow(window_);
-        compilerPages_.pictureShown();
-    }
+    if (renderer_->drewLastFrame()) SDL_GL_SwapWindow(window_);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 period = frequency / Uint64(picturesPerSecond);
     Uint64 now = SDL_GetPerformanceCounter();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/desktop/ShaderCompilerPages.h"
-
 #include <SDL.h>
 
 #include <filesystem>
@@ -67,7 +65,6 @@ private:
     SdlAudioBackend* audio_ = nullptr;     // owned by the engine's audio system
     Uint64 lastFrame_ = 0;
     Uint64 nextShow_ = 0;  // performance-counter time before which the next picture waits
-    ShaderCompilerPages compilerPages_;
 };
 
 } // namespace engine

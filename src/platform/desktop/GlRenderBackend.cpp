@@ -76,14 +76,18 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     const GlSceneLighting lighting = GlSceneLighting::of(frame);
     meshDraws_ = 0;
     const bool sunShadows = quality_.shadows && lighting.sunColor.r + lighting.sunColor.g + lighting.sunColor.b > 0.f;
+    // Each pass may compile: its compiler pages go before the next pass compiles on top of them.
     for (const CameraView& camera : frame.cameras) {
         if (sunShadows) shadows_.render(camera, lighting);
+        compilerPages_.afterDrawing();
         target_.bind();
         drawCamera(camera, lighting, scale, sunShadows ? &shadows_ : nullptr);
+        compilerPages_.afterDrawing();
     }
     ui_.prepare(frame.ui, frame.gui, height);
     target_.presentTo(width, height, ui_.opaqueBoxes());
     ui_.draw(width, height);
+    compilerPages_.afterDrawing();
     endFrame();
 }
 

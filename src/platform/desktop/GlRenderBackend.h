@@ -8,6 +8,7 @@
 #include "platform/desktop/GlSkyPass.h"
 #include "platform/desktop/GlTextureCache.h"
 #include "platform/desktop/GlUiPass.h"
+#include "platform/desktop/ShaderCompilerPages.h"
 #include "platform/desktop/ShownPicture.h"
 #include "platform/render/RenderBackend.h"
 
@@ -57,6 +58,7 @@ private:
     int meshDraws_ = 0;
     ShownPicture shown_;
     bool drewLastFrame_ = false;
+    ShaderCompilerPages compilerPages_;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/desktop/ShaderCompilerPages.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -39,10 +40,19 @@ bool isCompilerCode(const Mapping& mapping) {
 
 } // namespace
 
-void ShaderCompilerPages::pictureShown() {
-    if (++shown_ < releaseEvery) return;
-    shown_ = 0;
+void ShaderCompilerPages::afterDrawing() {
+    if (fileBackedKb() - fileBackedKb_ < compileGrowthKb) return;
     release();
+    fileBackedKb_ = fileBackedKb();
+}
+
+// The third field of statm: resident pages backed by files or shared memory. One short read
+// the kernel answers from its counters, cheap enough for every pass of every frame.
+long ShaderCompilerPages::fileBackedKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0, shared = 0;
+    statm >> size >> resident >> shared;
+    return shared * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 void ShaderCompilerPages::release() {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 using namespace engine;
 
@@ -39,35 +41,84 @@ Resident resident() {
     return total;
 }
 
-// Runs some of the library's code.
-bool makesAContext(void* library) {
-    using Create = void* (*)();
-    using Dispose = void (*)(void*);
-    auto create = reinterpret_cast<Create>(dlsym(library, "LLVMContextCreate"));
-    auto dispose = reinterpret_cast<Dispose>(dlsym(library, "LLVMContextDispose"));
-    void* context = create();
-    if (context) dispose(context);
-    return context != nullptr;
-}
+// Compiles a function returning 7 to machine code, through the library's C interface, as
+// the driver compiles a shader: true once the object code came out.
+class Compiler {
+public:
+    explicit Compiler(void* library) : library_(library) {}
+
+    bool compiles() {
+        for (const char* step : {"LLVMInitializeX86TargetInfo", "LLVMInitializeX86Target", "LLVMInitializeX86TargetMC",
+                                 "LLVMInitializeX86AsmPrinter"})
+            call<void()>(step);
+        void* context = call<void*()>("LLVMContextCreate");
+        void* module = call<void*(const char*, void*)>("LLVMModuleCreateWithNameInContext", "shader", context);
+        void* integer = call<void*(void*)>("LLVMInt32TypeInContext", context);
+        void* signature = call<void*(void*, void**, unsigned, int)>("LLVMFunctionType", integer, nullptr, 0u, 0);
+        void* function = call<void*(void*, const char*, void*)>("LLVMAddFunction", module, "seven", signature);
+        void* block = call<void*(void*, void*, const char*)>("LLVMAppendBasicBlockInContext", context, function, "entry");
+        void* builder = call<void*(void*)>("LLVMCreateBuilderInContext", context);
+        call<void(void*, void*)>("LLVMPositionBuilderAtEnd", builder, block);
+        call<void*(void*, void*)>("LLVMBuildRet", builder,
+                                  call<void*(void*, unsigned long long, int)>("LLVMConstInt", integer, 7ull, 0));
+        const bool compiled = emit(module);
+        call<void(void*)>("LLVMDisposeBuilder", builder);
+        call<void(void*)>("LLVMDisposeModule", module);
+        call<void(void*)>("LLVMContextDispose", context);
+        return compiled;
+    }
+
+private:
+    template <class Signature, class... Arguments>
+    std::invoke_result_t<Signature*, Arguments...> call(const char* name, Arguments... arguments) {
+        auto* function = reinterpret_cast<Signature*>(dlsym(library_, name));
+        if (!function) throw std::runtime_error(std::string("no ") + name);
+        return function(arguments...);
+    }
+
+    bool emit(void* module) {
+        constexpr int defaultLevel = 2, defaultRelocation = 0, defaultCodeModel = 0, objectFile = 1;
+        char* triple = call<char*()>("LLVMGetDefaultTargetTriple");
+        void* target = nullptr;
+        char* error = nullptr;
+        bool compiled = false;
+        if (call<int(const char*, void**, char**)>("LLVMGetTargetFromTriple", triple, &target, &error) == 0) {
+            void* machine = call<void*(void*, const char*, const char*, const char*, int, int, int)>(
+                "LLVMCreateTargetMachine", target, triple, "", "", defaultLevel, defaultRelocation, defaultCodeModel);
+            void* object = nullptr;
+            compiled = call<int(void*, void*, int, char**, void**)>("LLVMTargetMachineEmitToMemoryBuffer", machine, module,
+                                                                   objectFile, &error, &object) == 0;
+            if (object) call<void(void*)>("LLVMDisposeMemoryBuffer", object);
+            call<void(void*)>("LLVMDisposeTargetMachine", machine);
+        }
+        if (error) call<void(char*)>("LLVMDisposeMessage", error);
+        call<void(char*)>("LLVMDisposeMessage", triple);
+        return compiled;
+    }
+
+    void* library_;
+};
 
 } // namespace
 
-TEST(ShaderCompilerPages, GivesBackTheCompilersCodeEveryFewSecondsAndItStillRuns) {
+TEST(ShaderCompilerPages, GivesBackTheCompilersCodeOnceEachCompileIsOverAndItStillRuns) {
     void* library = dlopen(compilerLibrary, RTLD_NOW);
     if (!library) GTEST_SKIP() << compilerLibrary << " is not installed";
-    ASSERT_TRUE(makesAContext(library));
+    Compiler compiler(library);
+    ASSERT_TRUE(compiler.compiles());
     const Resident before = resident();
     ASSERT_GT(before.codeKb, 0);
 
     ShaderCompilerPages pages;
-    for (int i = 1; i < 120; ++i) pages.pictureShown();
-    EXPECT_GE(resident().codeKb, before.codeKb) << "released before two seconds of pictures";
-    pages.pictureShown();
+    pages.afterDrawing();
     const Resident after = resident();
     EXPECT_EQ(after.codeKb, 0);
     // Its relocated data is the process's own copy: dropping it would lose the relocations.
     EXPECT_EQ(after.dataKb, before.dataKb);
 
-    EXPECT_TRUE(makesAContext(library));
+    // A later compile runs and reads its code back; once it is over, that goes too.
+    EXPECT_TRUE(compiler.compiles());
     EXPECT_GT(resident().codeKb, 0);
+    pages.afterDrawing();
+    EXPECT_EQ(resident().codeKb, 0);
 }

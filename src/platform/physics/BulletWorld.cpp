@@ -99,6 +99,7 @@ BulletWorld::~BulletWorld() {
         proxy->placement = Placement::None;
         proxy->body = nullptr;
         proxy->world = nullptr;
+        proxy->transform = nullptr;
     }
     for (RigidbodyProxy* proxy : bodies_) {
         if (proxy->inWorld) dynamics_.removeRigidBody(proxy->body.get());
@@ -119,6 +120,7 @@ void BulletWorld::registerCollider(ColliderProxy& proxy) {
     if (proxy.world) return;
     proxy.world = this;
     proxy.id = nextId_++;
+    proxy.transform = &proxy.collider.transform();
     enlist(colliders_, proxy, &ColliderProxy::index);
 }
 
@@ -146,6 +148,7 @@ void BulletWorld::retireCollider(Collider& collider, bool sendExits) {
     detach(proxy);
     unlist(colliders_, proxy, &ColliderProxy::index);
     proxy.world = nullptr;
+    proxy.transform = nullptr;
 }
 
 void BulletWorld::bodyChanged(Rigidbody& body) {
@@ -444,7 +447,7 @@ void BulletWorld::syncBodyIn(RigidbodyProxy& proxy, float seconds) {
 }
 
 void BulletWorld::syncStaticIn(ColliderProxy& proxy) {
-    const Transform& t = proxy.collider.transform();
+    const Transform& t = *proxy.transform;
     Vector3 position;
     Quaternion rotation;
     if (!proxy.synced.movedAway(t, position, rotation)) return;

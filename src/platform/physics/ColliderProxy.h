@@ -37,6 +37,7 @@ struct ColliderProxy {
     bool retired = false;
     size_t index = 0;
     size_t ownObjectIndex = 0;   // in the world's list of own objects, while it has one there
+    const Transform* transform = nullptr;   // the collider's own, set while registered: spares the walk through its object
     SyncedPose synced;           // the Transform pose a static collider was last placed at
 };
 

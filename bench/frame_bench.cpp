@@ -71,6 +71,8 @@ void timeFrames(benchmark::State& state, DesktopWindow& window, Engine& engine) 
     }
     state.counters["median_ms"] = percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    // Frames longer than two pictures of a 60 Hz display: the stutter a player notices.
+    state.counters["over_33ms"] = double(std::count_if(milliseconds.begin(), milliseconds.end(), [](double ms) { return ms > 1000.0 / 30.0; }));
     state.counters["cpu_median_ms"] = percentile(processor, 0.5);
 }
 

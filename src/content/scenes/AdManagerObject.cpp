@@ -24,13 +24,17 @@ namespace content {
 
 namespace {
 
+AdArt::Drawing adPicture(int width, int height, Color hue, const char* name) {
+    return [=] { return Pictures::adPicture(width, height, hue, name); };
+}
+
 // The pictures the simulated networks show, drawn like every other picture.
 void giveTheNetworksTheirArt() {
     AdSdk::current().screen().setArt({
-        Pictures::adPicture(640, 360, {0.35f, 0.55f, 0.95f, 1.f}, "FullScreenAd"),
-        Pictures::adPicture(320, 50, {0.95f, 0.6f, 0.25f, 1.f}, "BannerAd"),
-        Pictures::adPicture(728, 90, {0.55f, 0.35f, 0.9f, 1.f}, "LeaderboardAd"),
-        Pictures::adPicture(300, 250, {0.3f, 0.8f, 0.5f, 1.f}, "RectangleAd"),
+        adPicture(640, 360, {0.35f, 0.55f, 0.95f, 1.f}, "FullScreenAd"),
+        adPicture(320, 50, {0.95f, 0.6f, 0.25f, 1.f}, "BannerAd"),
+        adPicture(728, 90, {0.55f, 0.35f, 0.9f, 1.f}, "LeaderboardAd"),
+        adPicture(300, 250, {0.3f, 0.8f, 0.5f, 1.f}, "RectangleAd"),
     });
 }
 

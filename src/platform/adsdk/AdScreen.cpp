@@ -37,10 +37,15 @@ Text& words(GameObject& parent, const std::string& name, const std::string& text
 
 } // namespace
 
-const SpritePtr& AdScreen::pictureFor(AdSize size) const {
-    if (size == AdSize::mediumRectangle()) return art_.rectangle;
-    if (size == AdSize::leaderboard()) return art_.leaderboard;
-    return art_.banner;
+SpritePtr AdScreen::drawnOnce(const AdArt::Drawing& drawing, SpritePtr& picture) {
+    if (!picture && drawing) picture = drawing();
+    return picture;
+}
+
+SpritePtr AdScreen::pictureFor(AdSize size) {
+    if (size == AdSize::mediumRectangle()) return drawnOnce(art_.rectangle, drawn_.rectangle);
+    if (size == AdSize::leaderboard()) return drawnOnce(art_.leaderboard, drawn_.leaderboard);
+    return drawnOnce(art_.banner, drawn_.banner);
 }
 
 GameObject& AdScreen::showBanner(const std::string& name, AdSize size, BannerPlace place) {
@@ -61,8 +66,8 @@ void AdScreen::showFullScreen(const std::string& name, float seconds, std::funct
     auto& picture = GameObject::create("Picture", &root.transform());
     picture.addComponent<RectTransform>().stretch();
     auto& image = picture.addComponent<Image>();
-    image.sprite = art_.fullScreen;
-    image.color = art_.fullScreen ? Color::white() : Color{0.1f, 0.1f, 0.15f, 1.f};
+    image.sprite = drawnOnce(art_.fullScreen, drawn_.fullScreen);
+    image.color = image.sprite ? Color::white() : Color{0.1f, 0.1f, 0.15f, 1.f};
     ad.countdown = &words(root, "Countdown", {}, {0.f, 0.f}, 26);
     ad.countdown->rectTransform()->setRect({1.f, 1.f}, {-340.f, -50.f}, {480.f, 50.f});
     ad.countdown->alignment = TextAnchor::MiddleRight;

@@ -18,7 +18,10 @@ public:
     static constexpr int bannerSortingOrder = 900;
     static constexpr int fullScreenSortingOrder = 1000;
 
-    void setArt(AdArt art) { art_ = std::move(art); }
+    void setArt(AdArt art) {
+        art_ = std::move(art);
+        drawn_ = {};
+    }
     // Headless runs have no one to press close: the ad closes when its time is up.
     void setClosesOnItsOwn(bool closes) { closesOnItsOwn_ = closes; }
 
@@ -28,9 +31,16 @@ public:
     void showFullScreen(const std::string& name, float seconds, std::function<void()> closed);
 
 private:
-    const SpritePtr& pictureFor(AdSize size) const;
+    struct Drawn {
+        SpritePtr fullScreen, banner, leaderboard, rectangle;
+    };
+
+    SpritePtr pictureFor(AdSize size);
+    // The picture, drawn the first time it is asked for; none where the content gave no drawing.
+    static SpritePtr drawnOnce(const AdArt::Drawing& drawing, SpritePtr& picture);
 
     AdArt art_;
+    Drawn drawn_;
     bool closesOnItsOwn_ = true;
 };
 

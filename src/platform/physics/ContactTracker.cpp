@@ -62,20 +62,8 @@ BehaviourHook ContactTracker::hookOf(Kind kind) {
     return BehaviourHook::OnCollisionEnter;
 }
 
-ContactTracker::Pair ContactTracker::makePair(const ContactSide& a, const ContactSide& b, uint32_t source) {
-    uint64_t lo = std::min(a.id, b.id);
-    uint64_t hi = std::max(a.id, b.id);
-    return {(hi << 32) | lo, a.collider, b.collider, a.id, b.id, source, a.hearsStays || b.hearsStays};
-}
-
 ContactTracker::Event ContactTracker::eventFor(Kind kind, const Pair& pair, TouchDetails touch) {
     return {kind, pair.a, pair.b, pair.idA, pair.idB, touch};
-}
-
-void ContactTracker::addTrigger(const ContactSide& a, const ContactSide& b) { triggers_.push_back(makePair(a, b, 0)); }
-
-void ContactTracker::addTouch(const ContactSide& a, const ContactSide& b, uint32_t source) {
-    touches_.push_back(makePair(a, b, source));
 }
 
 void ContactTracker::sortUnique(std::vector<Pair>& pairs) {

@@ -4,6 +4,7 @@
 #include "platform/core/math/Vector3.h"
 #include "platform/physics/ContactSide.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -27,9 +28,11 @@ public:
     // Reads a touch's details from what the step left behind, by the source given to addTouch.
     using TouchReader = std::function<TouchDetails(uint32_t source, const Collider& a, const Collider& b)>;
 
-    void addTrigger(const ContactSide& a, const ContactSide& b);
+    void addTrigger(const ContactSide& a, const ContactSide& b) { triggers_.push_back(makePair(a, b, 0)); }
     // Of a pair touching through several sources, the lowest speaks for it.
-    void addTouch(const ContactSide& a, const ContactSide& b, uint32_t source);
+    void addTouch(const ContactSide& a, const ContactSide& b, uint32_t source) {
+        touches_.push_back(makePair(a, b, source));
+    }
     // Compares with the last step and sends the callbacks. Only touches that begin have their
     // details read, before any callback runs.
     void dispatch(const TouchReader& readTouch);
@@ -62,7 +65,11 @@ private:
     };
 
     static BehaviourHook hookOf(Kind kind);
-    static Pair makePair(const ContactSide& a, const ContactSide& b, uint32_t source);
+    // Inline with the adds: the contact scan makes one for every touching pair of every step.
+    static Pair makePair(const ContactSide& a, const ContactSide& b, uint32_t source) {
+        const uint64_t lo = std::min(a.id, b.id), hi = std::max(a.id, b.id);
+        return {(hi << 32) | lo, a.collider, b.collider, a.id, b.id, source, a.hearsStays || b.hearsStays};
+    }
     static Event eventFor(Kind kind, const Pair& pair, TouchDetails touch = {});
     static void sortUnique(std::vector<Pair>& pairs);
     // Sorts the pairs found this step, or takes last step's sorted pairs when Bullet found the same.

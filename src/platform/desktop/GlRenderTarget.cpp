@@ -9,9 +9,11 @@
 namespace engine {
 
 namespace {
+// The picture lies flat on the window (w is 1): its coordinates are interpolated without a
+// divide per pixel.
 const char* vertexSource = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
-out vec2 vUv;
+noperspective out vec2 vUv;
 void main() {
     vUv = aCorner * 0.5 + 0.5;
     gl_Position = vec4(aCorner, 0.0, 1.0);
@@ -19,7 +21,7 @@ void main() {
 )";
 
 const char* fragmentSource = R"(#version 330 core
-in vec2 vUv;
+noperspective in vec2 vUv;
 uniform sampler2D uScene;
 out vec4 fragColor;
 void main() { fragColor = texture(uScene, vUv); }

@@ -1,5 +1,6 @@
 #include "platform/desktop/GlRenderTarget.h"
 
+#include "platform/desktop/GlTextureLevel.h"
 #include "platform/desktop/UncoveredArea.h"
 
 #include <algorithm>
@@ -9,11 +10,12 @@
 namespace engine {
 
 namespace {
-// The picture lies flat on the window (w is 1): its coordinates are interpolated without a
-// divide per pixel.
+// The picture lies flat on the window (w is 1). A plain texture read of perspective-interpolated
+// coordinates over screen-aligned rectangles is what llvmpipe's linear rasteriser takes: it
+// refuses `noperspective` coordinates, though with w at 1 they would be the same.
 const char* vertexSource = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
-noperspective out vec2 vUv;
+out vec2 vUv;
 void main() {
     vUv = aCorner * 0.5 + 0.5;
     gl_Position = vec4(aCorner, 0.0, 1.0);
@@ -21,7 +23,7 @@ void main() {
 )";
 
 const char* fragmentSource = R"(#version 330 core
-noperspective in vec2 vUv;
+in vec2 vUv;
 uniform sampler2D uScene;
 out vec4 fragColor;
 void main() { fragColor = texture(uScene, vUv); }
@@ -91,7 +93,7 @@ void GlRenderTarget::attachColor(Framebuffer& buffer, int width, int height, int
     glGenTextures(1, &buffer.color);
     buffer.colorTexture = true;
     glBindTexture(GL_TEXTURE_2D, buffer.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    defineBgraLevel(0, width, height, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -80,8 +80,8 @@ GlShader& GlMeshPass::programFor(Pass& pass, const DrawItem& item) {
     const Material& material = *item.material;
     // Unlit draws ignore every light, so they all share one program per texturing.
     const bool lit = !material.unlit;
-    // Outside the shadowed square every pixel is in full sun: no shadow lookups there.
-    const bool shadowed = pass.shadows != nullptr && pass.shadows->square().reaches(item);
+    // Where no caster's shadow can fall every pixel is in full sun: no shadow lookups there.
+    const bool shadowed = pass.shadows != nullptr && pass.shadows->fallsOn(item);
     const GlMeshShaders::Features features{material.mainTexture != nullptr, material.unlit, lit && shadowed,
                                            lit && pass.lighting.pointCount > 0};
     GlShader& shader = shaders_.get(features);

@@ -2,8 +2,11 @@
 
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/desktop/GlShader.h"
+#include "platform/desktop/PixelBox.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/ShadowSquare.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -27,14 +30,22 @@ public:
     const Matrix4x4& shadowMatrix() const { return shadowMatrix_; }
     // The square the map covers, for the last camera rendered.
     const ShadowSquare& square() const { return square_; }
+    // Whether the last camera's casters may shade any of the item; elsewhere the map holds no shadow.
+    bool fallsOn(const DrawItem& item) const;
 
 private:
+    std::vector<const DrawItem*> castersIn(const CameraView& camera) const;
+    PixelBox texelsUnder(const DrawItem& item) const;
+    PixelBox texelsUnder(const std::vector<const DrawItem*>& casters) const;
+    void clearDepths(const PixelBox& drawn);
+
     GlMeshCache& meshes_;
     int mapSize_;
     GlShader shader_;
     GLuint framebuffer_ = 0, depth_ = 0;
     ShadowSquare square_;
     Matrix4x4 shadowMatrix_;
+    PixelBox drawn_;  // the texels the last casters may have drawn into; all of the map at first
 };
 
 } // namespace engine

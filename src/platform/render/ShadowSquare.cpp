@@ -3,6 +3,7 @@
 #include "platform/core/math/Quaternion.h"
 #include "platform/render/RenderFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -38,6 +39,20 @@ bool ShadowSquare::reaches(const DrawItem& item) const {
         if (std::abs(item.centre[axis] - box_.center[axis]) >= box_.extents[axis] + item.extents[axis] + lookupOffset)
             return false;
     return true;
+}
+
+Rect ShadowSquare::footprint(const DrawItem& item) const {
+    const Vector3 p = lightView_.multiplyPoint3x4(item.centre);
+    // The narrower of the item's sphere and its box as the sun sees them: a flat apron's box is far tighter.
+    float half[2];
+    for (int axis = 0; axis < 2; ++axis) {
+        float box = 0.f;
+        for (int column = 0; column < 3; ++column) box += std::abs(lightView_.at(axis, column)) * item.extents[column];
+        half[axis] = std::min(item.radius, box);
+    }
+    const float side = 2.f * reach;
+    return {(p.x - half[0] + reach) / side, (p.y - half[1] + reach) / side, 2.f * half[0] / side,
+            2.f * half[1] / side};
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/math/Bounds.h"
 #include "platform/core/math/Matrix4x4.h"
+#include "platform/core/math/Rect.h"
 #include "platform/core/math/Vector3.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
     // beside it, or above or below the sun's box over it (a cloud deck), neither casts
     // into the map nor finds a shadow in it.
     bool reaches(const DrawItem& item) const;
+    // Where the item lies on the map as the sun sees it, in shares of the square's side
+    // from its corner at the sun's left and bottom (0..1 on the square, beyond it outside).
+    Rect footprint(const DrawItem& item) const;
 
 private:
     Matrix4x4 lightView_;  // world to the sun's view, centred on the square

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -72,6 +74,33 @@ TEST(ShadowSquareTest, TheSunsProjectionPutsTheSquareOnClipSpace) {
     const Vector3 corner = sun.multiplyPoint3x4({70, 0, 112});
     EXPECT_NEAR(std::abs(corner.x), 1.f, 1e-4f);
     EXPECT_NEAR(std::abs(corner.y), 1.f, 1e-4f);
+}
+
+// The footprint must land where the sun's projection draws the item, or clearing only
+// the footprints leaves stale depths in the map.
+TEST(ShadowSquareTest, AFootprintLiesWhereTheSunsProjectionDrawsTheItem) {
+    CameraView camera;
+    camera.view = Matrix4x4::identity();
+    const ShadowSquare square(camera, Vector3{0.3f, -0.8f, 0.5f}.normalized());
+    for (Vector3 centre : {Vector3{0, 0, 42}, Vector3{20, 5, 60}, Vector3{-50, 30, 10}}) {
+        const Rect print = square.footprint(sphere(centre, 7.f));
+        const Vector3 clip = square.lightViewProjection().multiplyPoint3x4(centre);
+        EXPECT_NEAR(print.center().x, (clip.x + 1.f) * 0.5f, 1e-4f);
+        EXPECT_NEAR(print.center().y, (clip.y + 1.f) * 0.5f, 1e-4f);
+        EXPECT_NEAR(print.width, 0.1f, 1e-5f);  // 14 m of the square's 140
+        EXPECT_NEAR(print.height, 0.1f, 1e-5f);
+    }
+}
+
+// Under an overhead sun a long flat apron covers a strip of the map, not its sphere's disc:
+// shadows cast beside the strip must not count as falling on it.
+TEST(ShadowSquareTest, AFlatItemsFootprintIsItsBoxNotItsSphere) {
+    const ShadowSquare square = overheadSquare();
+    DrawItem apron = sphere({0, 0, 42}, 500.f);
+    apron.extents = {7.f, 0.f, 500.f};
+    const Rect print = square.footprint(apron);
+    EXPECT_NEAR(std::min(print.width, print.height), 14.f / 140.f, 1e-4f);
+    EXPECT_NEAR(std::max(print.width, print.height), 1000.f / 140.f, 1e-3f);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneChanges.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Gui.h"
@@ -264,6 +265,7 @@ void Engine::scheduleDestroy(Object& object, float delay) {
     }
     if (object.destroyPending_) return;
     object.destroyPending_ = true;
+    SceneChanges::note();
     pendingDestroys_.emplace_back(object);
 }
 
@@ -335,6 +337,7 @@ void Engine::unloadScene(Scene& scene) {
         GameObject& last = *scene.objects_.back();
         last.transform().detachFromParent();
         for (Transform* child : std::vector<Transform*>(last.transform().children())) child->detachFromParent();
+        SceneChanges::note();
         scene.objects_.pop_back();
     }
     sweepSequences();

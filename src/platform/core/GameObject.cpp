@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneChanges.h"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.gameObject_ = this;
     components_.push_back(std::move(component));
+    SceneChanges::note();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) {
         behaviourHooks_ |= behaviour->overriddenHooks_;
         Engine& engine = Engine::current();
@@ -63,6 +65,7 @@ void GameObject::refreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    SceneChanges::note();
     Engine& engine = Engine::current();
     // Index loop: hooks may add components.
     for (size_t i = 0; i < components_.size(); ++i) {

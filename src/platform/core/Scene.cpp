@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneChanges.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ GameObject& Scene::add(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     object->sceneIndex_ = objects_.size();
     objects_.push_back(std::move(object));
+    SceneChanges::note();
     return *objects_.back();
 }
 
@@ -32,6 +34,7 @@ std::unique_ptr<GameObject> Scene::take(GameObject& object) {
         objects_[index]->sceneIndex_ = index;
     }
     objects_.pop_back();
+    SceneChanges::note();
     return taken;
 }
 

@@ -3,6 +3,9 @@
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneChanges.h"
+
+#include <cstdint>
 
 #include <memory>
 #include <string_view>
@@ -29,9 +32,9 @@ void dontDestroyOnLoad(GameObject& object);
 // Every loaded scene, the persistent one last.
 std::vector<Scene*> loadedScenes();
 
-// Components of active objects in every loaded scene.
+// Components of active objects in every loaded scene, object by object.
 template <class T>
-std::vector<T*> findObjectsOfType() {
+std::vector<T*> walkObjectsOfType() {
     std::vector<T*> found;
     for (Scene* scene : loadedScenes())
         for (const auto& object : scene->objects())
@@ -40,13 +43,28 @@ std::vector<T*> findObjectsOfType() {
     return found;
 }
 
+// The last walk's result while the scenes stay as they were: many callers ask every frame,
+// and the walk casts every component of every object.
+template <class T>
+const std::vector<T*>& rememberedObjectsOfType() {
+    static uint64_t walkedAt = 0;
+    static std::vector<T*> found;
+    if (walkedAt != SceneChanges::count() + 1) {
+        found = walkObjectsOfType<T>();
+        walkedAt = SceneChanges::count() + 1;
+    }
+    return found;
+}
+
+template <class T>
+std::vector<T*> findObjectsOfType() {
+    return rememberedObjectsOfType<T>();
+}
+
 template <class T>
 T* findObjectOfType() {
-    for (Scene* scene : loadedScenes())
-        for (const auto& object : scene->objects())
-            if (object->activeInHierarchy() && !object->destroyPending())
-                if (T* component = object->template getComponent<T>()) return component;
-    return nullptr;
+    const std::vector<T*>& found = rememberedObjectsOfType<T>();
+    return found.empty() ? nullptr : found.front();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/desktop/GlTextureCache.h"
 
+#include "platform/desktop/GlTextureLevel.h"
 #include "platform/render/MipLevels.h"
 
 namespace engine {
@@ -26,8 +27,7 @@ void GlTextureCache::upload(GLuint name, int width, int height, const uint32_t* 
     int count = 0;
     while (level.width > 1 || level.height > 1) {
         level = MipLevels::halve(level.width, level.height, count == 0 ? pixels : level.pixels.data());
-        glTexImage2D(GL_TEXTURE_2D, ++count, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
+        defineBgraLevel(++count, level.width, level.height, level.pixels.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count);
 }
@@ -35,7 +35,7 @@ void GlTextureCache::upload(GLuint name, int width, int height, const uint32_t* 
 void GlTextureCache::uploadUnscaled(GLuint name, int width, int height, const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    defineBgraLevel(0, width, height, pixels);
     // Level 0 alone is complete under the mipmapping samplers, which magnify it at one texel a pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }

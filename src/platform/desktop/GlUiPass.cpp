@@ -12,25 +12,27 @@
 namespace engine {
 
 namespace {
-// UI quads lie flat on the window (w is 1): their coordinates and colours are interpolated
-// without a divide per pixel.
+// UI quads lie flat on the window (w is 1). A texture read times an interpolated colour over
+// screen-aligned rectangles is what llvmpipe's linear rasteriser takes. It refuses `noperspective`
+// coordinates, though with w at 1 they would be the same; and with the coordinates in the first
+// varying slot it loses the colour, so the colour is declared first.
 const char* vertexSource = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
-noperspective out vec2 vUv;
-noperspective out vec4 vColor;
+out vec4 vColor;
+out vec2 vUv;
 void main() {
-    vUv = aUv;
     vColor = aColor;
+    vUv = aUv;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 const char* fragmentSource = R"(#version 330 core
-noperspective in vec2 vUv;
-noperspective in vec4 vColor;
+in vec4 vColor;
+in vec2 vUv;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }

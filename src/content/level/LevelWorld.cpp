@@ -11,8 +11,10 @@
 #include "platform/core/math/Vector2.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/GroundCollider.h"
+#include "platform/render/GroundCover.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -59,8 +61,10 @@ TerrainMesh::Paved underApron(const WorldLayout::Runway& runway) {
     return {runway.centre.x - half.x, runway.centre.z - half.y, runway.centre.x + half.x, runway.centre.z + half.y};
 }
 
-void terrain(Transform& world) {
+// Builds the ground and returns the height of its lowest sample.
+float terrain(Transform& world) {
     std::vector<float> heights = TerrainMesh::heights();
+    const float lowest = *std::min_element(heights.begin(), heights.end());
     const std::vector<TerrainMesh::Paved> paved{underApron(WorldLayout::homeField), underApron(WorldLayout::ridgeField)};
     auto& ground = GameObject::create("Terrain", &world);
     ground.transform().setPosition(TerrainMesh::origin());
@@ -78,6 +82,7 @@ void terrain(Transform& world) {
     }
     ground.addComponent<GroundCollider>().setHeightField(Terrain::gridColumns, Terrain::gridColumns, Terrain::cellSize,
                                                           std::move(heights));
+    return lowest;
 }
 
 // An aircraft that rolls off the runway while taxiing is on the airport, not in the scenery.
@@ -111,9 +116,10 @@ MeshPtr waterAround(float span) {
 }
 
 // The sea round the land: flying past the hills into it ends the flight like the ground does.
+constexpr float seaSpan = WorldLayout::worldHalfSize * 8.f;
+
 void sea(Transform& world) {
-    constexpr float span = WorldLayout::worldHalfSize * 8.f;
-    auto& water = scenery("Sea", world, waterAround(span), material("sea", Color::rgb8(38, 84, 128)),
+    auto& water = scenery("Sea", world, waterAround(seaSpan), material("sea", Color::rgb8(38, 84, 128)),
                           {0.f, seaLevel, 0.f});
     water.tag = "Scene";
     water.getComponent<MeshRenderer>()->castShadows = false;
@@ -227,8 +233,12 @@ namespace LevelWorld {
 
 void build() {
     auto& world = GameObject::create("World");
-    terrain(world.transform());
+    const float lowestLand = terrain(world.transform());
     sea(world.transform());
+    // The land and the sea round it leave no gap: the sky need not be drawn where they are.
+    auto& cover = world.addComponent<GroundCover>();
+    cover.lowest = std::min(lowestLand, seaLevel);
+    cover.reach = seaSpan * 0.5f;
     airfield(world.transform(), "HomeField", WorldLayout::homeField);
     airfield(world.transform(), "RidgeField", WorldLayout::ridgeField);
     trees(world.transform());

@@ -1,5 +1,6 @@
 #include "platform/desktop/GlMeshPass.h"
 
+#include "platform/desktop/DrawLimit.h"
 #include "platform/desktop/GlMeshCache.h"
 #include "platform/desktop/GlSampler.h"
 #include "platform/desktop/GlSceneLighting.h"
@@ -14,12 +15,6 @@
 namespace engine {
 
 namespace {
-// Far plane of an OpenGL perspective projection made by Matrix4x4::perspective.
-float farPlane(const Matrix4x4& projection) {
-    float a = projection.at(2, 2), b = projection.at(2, 3);
-    return a != 1.f ? b / (1.f - a) : 1e9f;
-}
-
 float determinant3(const Matrix4x4& m) {
     return m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(2, 1) * m.at(1, 2)) -
            m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(2, 0) * m.at(1, 2)) +
@@ -136,7 +131,7 @@ void GlMeshPass::applyShadows(GlShader& shader, const GlShadowPass& shadows) {
 
 std::vector<GlMeshPass::Visible> GlMeshPass::visibleItems(const CameraView& camera, float drawDistance,
                                                           bool transparent) {
-    const float limit = farPlane(camera.projection) * drawDistance;
+    const float limit = drawLimit(camera.projection, drawDistance);
     std::vector<Visible> visible;
     visible.reserve(camera.items.size());
     for (const DrawItem& item : camera.items) {

@@ -81,7 +81,7 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
         if (sunShadows) shadows_.render(camera, lighting);
         compilerPages_.afterDrawing();
         target_.bind();
-        drawCamera(camera, lighting, scale, sunShadows ? &shadows_ : nullptr);
+        drawCamera(camera, lighting, frame.ground, scale, sunShadows ? &shadows_ : nullptr);
         compilerPages_.afterDrawing();
     }
     ui_.prepare(frame.ui, frame.gui, height);
@@ -91,8 +91,8 @@ void GlRenderBackend::drawFrame(const RenderFrame& frame) {
     endFrame();
 }
 
-void GlRenderBackend::drawCamera(const CameraView& camera, const GlSceneLighting& lighting, Vector2 scale,
-                                 const GlShadowPass* shadows) {
+void GlRenderBackend::drawCamera(const CameraView& camera, const GlSceneLighting& lighting,
+                                 const GroundExtent& ground, Vector2 scale, const GlShadowPass* shadows) {
     const PixelBox box = viewportOf(camera, scale);
     if (box.area() == 0) return;
     glViewport(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
@@ -107,7 +107,7 @@ void GlRenderBackend::drawCamera(const CameraView& camera, const GlSceneLighting
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     meshPass_.drawOpaque(camera, lighting, quality_.drawDistance, shadows);
-    if (!camera.clearDepthOnly && camera.drawSky) sky_.draw(camera, lighting);
+    if (!camera.clearDepthOnly && camera.drawSky) sky_.draw(camera, lighting, ground, quality_.drawDistance);
     meshPass_.drawTransparent(camera, lighting, quality_.drawDistance, shadows);
     meshDraws_ += meshPass_.lastDrawCount();
     particles_.draw(camera, lighting);

@@ -41,8 +41,8 @@ public:
     void redrawNext() { shown_.forget(); }
 
 private:
-    void drawCamera(const CameraView& camera, const GlSceneLighting& lighting, Vector2 scale,
-                    const GlShadowPass* shadows);
+    void drawCamera(const CameraView& camera, const GlSceneLighting& lighting, const GroundExtent& ground,
+                    Vector2 scale, const GlShadowPass* shadows);
     void endFrame();
 
     bool softwareGl_;  // first: the passes are sized by it

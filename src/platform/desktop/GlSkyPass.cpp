@@ -1,7 +1,7 @@
 #include "platform/desktop/GlSkyPass.h"
 
 #include "platform/desktop/GlSceneLighting.h"
-#include "platform/desktop/GlslFullScreen.h"
+#include "platform/desktop/SkyArea.h"
 
 #include <string>
 
@@ -10,15 +10,15 @@ namespace engine {
 namespace {
 // The ray to a far-plane point is linear across the screen, so it is worked out
 // per corner; each pixel only normalises it.
-const std::string vertexSource = std::string("#version 330 core\n") + glslFullScreenTriangle + R"(
+const char* vertexSource = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 out vec3 vRay;
 void main() {
-    vec2 corner = fullScreenCorner();
-    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(aCorner, 1.0, 1.0);
     vRay = farPoint.xyz / farPoint.w - uEye;
-    gl_Position = vec4(corner, 1.0, 1.0);
+    gl_Position = vec4(aCorner, 1.0, 1.0);
 }
 )";
 
@@ -55,11 +55,25 @@ void main() {
 )";
 } // namespace
 
-GlSkyPass::GlSkyPass() : shader_("sky", vertexSource.c_str(), fragmentSource) { glGenVertexArrays(1, &vertexArray_); }
+GlSkyPass::GlSkyPass() : shader_("sky", vertexSource, fragmentSource) {
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &corners_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vector2), nullptr);
+    glBindVertexArray(0);
+}
 
-GlSkyPass::~GlSkyPass() { glDeleteVertexArrays(1, &vertexArray_); }
+GlSkyPass::~GlSkyPass() {
+    glDeleteBuffers(1, &corners_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
 
-void GlSkyPass::draw(const CameraView& camera, const GlSceneLighting& lighting) {
+void GlSkyPass::draw(const CameraView& camera, const GlSceneLighting& lighting, const GroundExtent& ground,
+                     float drawDistance) {
+    const std::vector<Vector2> area = SkyArea::of(camera, ground, drawDistance);
+    if (area.empty()) return;
     const RenderEnvironment& environment = lighting.environment;
     Matrix4x4 inverse = (camera.projection * camera.view).inverse();
     shader_.use();
@@ -80,7 +94,9 @@ void GlSkyPass::draw(const CameraView& camera, const GlSceneLighting& lighting) 
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(vertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindBuffer(GL_ARRAY_BUFFER, corners_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(area.size() * sizeof(Vector2)), area.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, GLsizei(area.size()));
     glBindVertexArray(0);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);

@@ -10,7 +10,8 @@ struct GlSceneLighting;
 // The sky behind a camera's scene: a gradient from the horizon colour up to
 // the top colour, a darker band below the horizon, a glow around the sun, and
 // the fog colour low on the horizon when the fog is on. Drawn after the opaque
-// meshes, where the depth buffer is still clear.
+// meshes, where the depth buffer is still clear, and only where the ground can leave
+// it showing.
 class GlSkyPass {
 public:
     GlSkyPass();
@@ -18,11 +19,13 @@ public:
     GlSkyPass(const GlSkyPass&) = delete;
     GlSkyPass& operator=(const GlSkyPass&) = delete;
 
-    void draw(const CameraView& camera, const GlSceneLighting& lighting);
+    void draw(const CameraView& camera, const GlSceneLighting& lighting, const GroundExtent& ground,
+              float drawDistance);
 
 private:
     GlShader shader_;
     GLuint vertexArray_ = 0;
+    GLuint corners_ = 0;  // of the area drawn, in normalised device coordinates
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Matrix4x4.h"
 #include "platform/core/math/Rect.h"
+#include "platform/core/math/Vector2.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/render/Light.h"
 #include "platform/render/QualityLevel.h"
@@ -68,11 +69,20 @@ struct CameraView {
     std::vector<ParticleQuad> particles;
 };
 
+// The scene's unbroken opaque ground, as the scene marks it: no part of it lies below
+// `lowest`, and it stretches `reach` metres from `centre` (x and z) along both axes.
+struct GroundExtent {
+    float lowest = 0.f;
+    Vector2 centre;
+    float reach = 0.f;  // 0: no ground marked
+};
+
 // The whole picture of one frame: 3D cameras first, then UI items, then Gui commands on top.
 struct RenderFrame {
     std::vector<CameraView> cameras;
     std::vector<LightData> lights;
     RenderEnvironment environment;
+    GroundExtent ground;
     QualityLevel quality;
     const std::vector<UiDrawItem>* ui = nullptr;   // back to front, bottom-left origin
     const std::vector<GuiCommand>* gui = nullptr;  // in call order, top-left origin

@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/GroundCover.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
@@ -33,6 +34,7 @@ void RenderSystem::present() {
     frame_.width = Screen::width();
     frame_.height = Screen::height();
     frame_.environment = RenderSettings::snapshot();
+    frame_.ground = GroundCover::inForce();
     frame_.quality = QualitySettings::current();
     collectLights();
     std::vector<DrawItem> items = collectItems();

@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GroundCover.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
@@ -126,6 +127,34 @@ TEST_F(RenderSystemTest, QualityLevelThinsParticlesAndTravelsWithTheFrame) {
     engine.tick(0.01f);
     EXPECT_EQ(nullBackend.lastFrame().cameras[0].particles.size(), 10u);
     EXPECT_FALSE(nullBackend.lastFrame().quality.shadows);
+}
+
+// The ground a scene marks reaches the backend while its cover is on, and no longer.
+TEST_F(RenderSystemTest, FrameCarriesTheMarkedGroundWhileItsCoverIsOn) {
+    NullRenderBackend& nullBackend = backend();
+    GameObject::create("cam").addComponent<Camera>();
+    engine.tick(0.01f);
+    EXPECT_EQ(nullBackend.lastFrame().ground.reach, 0.f);
+
+    auto& cover = GameObject::create("world").addComponent<GroundCover>();
+    cover.transform().setPosition({100.f, 7.f, -50.f});
+    cover.lowest = -12.f;
+    cover.reach = 2000.f;
+    engine.tick(0.01f);
+    const GroundExtent& ground = nullBackend.lastFrame().ground;
+    EXPECT_EQ(ground.lowest, -12.f);
+    EXPECT_EQ(ground.centre.x, 100.f);
+    EXPECT_EQ(ground.centre.y, -50.f);
+    EXPECT_EQ(ground.reach, 2000.f);
+
+    cover.gameObject().setActive(false);
+    engine.tick(0.01f);
+    EXPECT_EQ(nullBackend.lastFrame().ground.reach, 0.f);
+    cover.gameObject().setActive(true);
+    destroy(cover.gameObject());
+    engine.tick(0.01f);
+    engine.tick(0.01f);
+    EXPECT_EQ(nullBackend.lastFrame().ground.reach, 0.f);
 }
 
 struct Hud : Behaviour {

@@ -24,6 +24,11 @@ std::vector<Vertex> interleave(const Mesh& mesh) {
     return vertices;
 }
 
+// Sixteen-bit indices where they reach every vertex: with the vertex range given too,
+// llvmpipe shades each vertex of a mesh once, in one run, instead of through a small
+// cache keyed by index that misses and shades vertices again.
+bool shortIndices(const Mesh& mesh) { return mesh.positions.size() <= 65536; }
+
 void attribute(GLuint slot, GLint size, size_t offset) {
     glEnableVertexAttribArray(slot);
     glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
@@ -35,7 +40,12 @@ GlMeshCache::~GlMeshCache() { copies_.clear(release); }
 GlMeshCache::Buffers GlMeshCache::get(const Mesh& mesh) {
     auto [gpu, stale] = copies_.use(mesh);
     if (stale) upload(gpu, mesh);
-    return {gpu.vertexArray, GLsizei(mesh.indices.size())};
+    return {gpu.vertexArray, GLsizei(mesh.indices.size()), gpu.indexType, GLuint(mesh.positions.size())};
+}
+
+void GlMeshCache::Buffers::draw() const {
+    glBindVertexArray(vertexArray);
+    glDrawRangeElements(GL_TRIANGLES, 0, vertexCount - 1, indexCount, indexType, nullptr);
 }
 
 void GlMeshCache::upload(GpuMesh& gpu, const Mesh& mesh) {
@@ -49,8 +59,15 @@ void GlMeshCache::upload(GpuMesh& gpu, const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
-                 GL_STATIC_DRAW);
+    if (shortIndices(mesh)) {
+        const std::vector<uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(uint16_t)), narrow.data(), GL_STATIC_DRAW);
+        gpu.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+                     GL_STATIC_DRAW);
+        gpu.indexType = GL_UNSIGNED_INT;
+    }
     attribute(Position, 3, offsetof(Vertex, position));
     attribute(Normal, 3, offsetof(Vertex, normal));
     attribute(Uv, 2, offsetof(Vertex, uv));

@@ -17,6 +17,11 @@ public:
     struct Buffers {
         GLuint vertexArray = 0;
         GLsizei indexCount = 0;
+        GLenum indexType = GL_UNSIGNED_INT;
+        GLuint vertexCount = 0;
+
+        // Binds the vertex array and draws its triangles.
+        void draw() const;
     };
 
     GlMeshCache() = default;
@@ -30,6 +35,7 @@ public:
 private:
     struct GpuMesh {
         GLuint vertexArray = 0, vertices = 0, indices = 0;
+        GLenum indexType = GL_UNSIGNED_INT;
     };
 
     static void upload(GpuMesh& gpu, const Mesh& mesh);

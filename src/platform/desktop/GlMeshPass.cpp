@@ -141,8 +141,7 @@ std::vector<GlMeshPass::Visible> GlMeshPass::visibleItems(const CameraView& came
         if (distance - item.radius > limit) continue;
         const Mesh& mesh = item.meshAt(distance);
         if (mesh.indices.empty()) continue;
-        const GlMeshCache::Buffers buffers = meshes_.get(mesh);
-        visible.push_back({&item, buffers.vertexArray, buffers.indexCount, distance});
+        visible.push_back({&item, meshes_.get(mesh), distance});
     }
     return visible;
 }
@@ -166,8 +165,7 @@ void GlMeshPass::drawItem(GlShader& shader, const Visible& visible) {
     }
     // Triangles wind clockwise from the front; a mirroring transform turns them round.
     glFrontFace(determinant3(item.world) < 0.f ? GL_CCW : GL_CW);
-    glBindVertexArray(visible.vertexArray);
-    glDrawElements(GL_TRIANGLES, visible.indexCount, GL_UNSIGNED_INT, nullptr);
+    visible.buffers.draw();
     ++drawCount_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/GlMeshCache.h"
 #include "platform/desktop/GlMeshShaders.h"
 #include "platform/render/RenderFrame.h"
 
@@ -8,7 +9,6 @@
 
 namespace engine {
 
-class GlMeshCache;
 class GlShadowPass;
 class GlTextureCache;
 struct GlSceneLighting;
@@ -34,8 +34,7 @@ public:
 private:
     struct Visible {
         const DrawItem* item;
-        GLuint vertexArray;
-        GLsizei indexCount;
+        GlMeshCache::Buffers buffers;
         float distance;
     };
     // One camera's draws: which programs have its uniforms, and the one in use.

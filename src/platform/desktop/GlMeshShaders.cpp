@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 // Light and highlight change slowly across a face, so each vertex works them out and
-// the pixels only blend the results: a software rasteriser pays per pixel. The fog
-// stays per pixel: it changes fastest across the large faces of the ground.
+// the pixels only blend the results: a software rasteriser pays per pixel. The fog's
+// exponential stays per pixel: it changes fastest across the large faces of the ground;
+// its offset from the eye is linear, so the vertices work that out.
 const char* vertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -21,8 +22,9 @@ uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;  // offset in xy, tiling in zw
 uniform vec4 uColor;
 out vec2 vUv;
+#ifdef UNLIT
 out vec4 vBase;
-#ifndef UNLIT
+#else
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -31,29 +33,46 @@ uniform int uPointCount;
 uniform vec3 uPointPositions[4];
 uniform vec3 uPointColors[4];
 uniform float uPointRanges[4];
-out vec3 vAmbient;    // the light that shadows leave alone
-out vec3 vSun;        // the sun's share, held back in shadow
-out float vShine;     // highlight strength
-out vec3 vWorld;
+// The surface's colour lit by what shadows leave alone, and by the sun with its highlight
+// (held back in shadow); a texture tints the lit colour but not the highlight.
+out vec3 vShade;
+#if defined(SHADOWS) || defined(TEXTURED)
+out vec3 vSunlit;
+#endif
+#ifdef TEXTURED
+out vec3 vShine;
+#endif
+out float vAlpha;
+out vec3 vFog;
 // Squarings instead of pow: a software rasteriser works pow out as a logarithm and an exponential.
 float power48(float x) {
     float x4 = x * x * x * x;
     float x16 = x4 * x4 * x4 * x4;
     return x16 * x16 * x16;
 }
-void light(vec3 world) {
+void light(vec3 world, vec4 base) {
     vec3 n = normalize(uNormalMatrix * aNormal);
     vec3 toSun = -uSunDirection;
-    vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
 #ifdef POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) {
         vec3 offset = uPointPositions[i] - world;
         float falloff = clamp(1.0 - length(offset) / uPointRanges[i], 0.0, 1.0);
-        vAmbient += uPointColors[i] * max(dot(n, normalize(offset)), 0.0) * falloff * falloff;
+        ambient += uPointColors[i] * max(dot(n, normalize(offset)), 0.0) * falloff * falloff;
     }
 #endif
-    vSun = uSunColor * max(dot(n, toSun), 0.0);
-    vShine = power48(max(dot(n, normalize(toSun + normalize(uEye - world))), 0.0)) * 0.25;
+    vec3 sun = uSunColor * max(dot(n, toSun), 0.0);
+    vec3 shine = uSunColor * (power48(max(dot(n, normalize(toSun + normalize(uEye - world))), 0.0)) * 0.25);
+    vShade = base.rgb * ambient;
+#ifdef TEXTURED
+    vSunlit = base.rgb * sun;
+    vShine = shine;
+#elif defined(SHADOWS)
+    vSunlit = base.rgb * sun + shine;
+#else
+    vShade += base.rgb * sun + shine;
+#endif
+    vAlpha = base.a;
 }
 #endif
 #ifdef SHADOWS
@@ -63,10 +82,11 @@ out vec3 vShadow;
 void main() {
     vec4 world = uWorld * vec4(aPosition, 1.0);
     vUv = aUv * uUvTransform.zw + uUvTransform.xy;
+#ifdef UNLIT
     vBase = uColor * aColor;
-#ifndef UNLIT
-    light(world.xyz);
-    vWorld = world.xyz;
+#else
+    light(world.xyz, uColor * aColor);
+    vFog = fogOffset(world.xyz);
 #endif
 #ifdef SHADOWS
     // The sun's projection is flat, so its coordinates interpolate exactly and each
@@ -78,17 +98,25 @@ void main() {
 }
 )";
 
+// Every value a pixel interpolates costs a software rasteriser on each pixel and in
+// each triangle's setup: the vertices light the surface's colour, and the pixels only
+// add the texture, the shadow and the fog.
 const char* fragmentBody = R"(
 in vec2 vUv;
-in vec4 vBase;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-#ifndef UNLIT
-in vec3 vAmbient;
-in vec3 vSun;
-in float vShine;
-in vec3 vWorld;
-uniform vec3 uSunColor;
+#ifdef UNLIT
+in vec4 vBase;
+#else
+in vec3 vShade;
+#if defined(SHADOWS) || defined(TEXTURED)
+in vec3 vSunlit;
+#endif
+#ifdef TEXTURED
+in vec3 vShine;
+#endif
+in float vAlpha;
+in vec3 vFog;
 uniform vec3 uFogColor;
 #endif
 #ifdef SHADOWS
@@ -107,17 +135,26 @@ float sunlight() {
 float sunlight() { return 1.0; }
 #endif
 void main() {
-#ifdef TEXTURED
-    vec4 base = texture(uTexture, vUv) * vBase;
-#else
-    vec4 base = vBase;
-#endif
 #ifdef UNLIT
-    fragColor = base;
+#ifdef TEXTURED
+    fragColor = texture(uTexture, vUv) * vBase;
+#else
+    fragColor = vBase;
+#endif
 #else
     float sun = sunlight();
-    vec3 colour = base.rgb * (vAmbient + vSun * sun) + uSunColor * (vShine * sun);
-    fragColor = vec4(mix(uFogColor, colour, fogShare(vWorld)), base.a);
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+    vec3 colour = texel.rgb * vShade + (texel.rgb * vSunlit + vShine) * sun;
+    float alpha = texel.a * vAlpha;
+#elif defined(SHADOWS)
+    vec3 colour = vShade + vSunlit * sun;
+    float alpha = vAlpha;
+#else
+    vec3 colour = vShade;
+    float alpha = vAlpha;
+#endif
+    fragColor = vec4(mix(uFogColor, colour, fogShareAt(vFog)), alpha);
 #endif
 }
 )";

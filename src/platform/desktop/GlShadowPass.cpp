@@ -89,8 +89,7 @@ void GlShadowPass::render(const CameraView& camera, const GlSceneLighting& light
         const GlMeshCache::Buffers buffers = meshes_.get(*item->mesh);
         if (buffers.indexCount == 0) continue;
         glUniformMatrix4fv(shader_.uniform("uWorld"), 1, GL_FALSE, item->world.m.data());
-        glBindVertexArray(buffers.vertexArray);
-        glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+        buffers.draw();
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -7,10 +7,10 @@ namespace engine {
 inline constexpr const char* glslFog = R"(
 uniform vec3 uEye;
 uniform float uFogDensity;  // 0 when the fog is off
-float fogShare(vec3 worldPosition) {
-    vec3 offset = (worldPosition - uEye) * uFogDensity;
-    return exp(-dot(offset, offset));
-}
+// Linear in the position, so a vertex can work it out for its pixels to interpolate.
+vec3 fogOffset(vec3 worldPosition) { return (worldPosition - uEye) * uFogDensity; }
+float fogShareAt(vec3 offset) { return exp(-dot(offset, offset)); }
+float fogShare(vec3 worldPosition) { return fogShareAt(fogOffset(worldPosition)); }
 )";
 
 } // namespace engine

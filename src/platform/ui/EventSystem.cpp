@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -46,6 +47,13 @@ void collectGraphics(GameObject& object, Canvas* canvas, std::optional<Rect> cli
     if (const auto* mask = object.getComponent<RectMask>()) clip = mask->clipFor(clip);
     for (Transform* child : object.transform().children())
         collectGraphics(child->gameObject(), canvas, clip, modal, alpha, out);
+}
+
+// Nothing draws outside a canvas: the world's roots without one need no walk.
+std::vector<GameObject*> rootsWithCanvases() {
+    std::vector<GameObject*> roots;
+    for (Canvas* canvas : findObjectsOfType<Canvas>()) roots.push_back(&canvas->transform().root().gameObject());
+    return roots;
 }
 
 // Overlay canvases draw over camera-space ones, then by sortingOrder.
@@ -106,9 +114,11 @@ bool isInside(const GameObject& object, const GameObject& ancestor) {
 
 std::vector<EventSystem::Drawn> EventSystem::drawnGraphics() const {
     std::vector<Drawn> drawn;
+    const std::vector<GameObject*> canvasRoots = rootsWithCanvases();
     for (Scene* scene : Engine::current().loadedScenes())
         for (GameObject* root : scene->rootGameObjects())
-            collectGraphics(*root, nullptr, std::nullopt, nullptr, 1.f, drawn);
+            if (std::find(canvasRoots.begin(), canvasRoots.end(), root) != canvasRoots.end())
+                collectGraphics(*root, nullptr, std::nullopt, nullptr, 1.f, drawn);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Drawn& a, const Drawn& b) { return sortKey(*a.canvas) < sortKey(*b.canvas); });
     return drawn;

@@ -1,5 +1,6 @@
 #include "UiScene.h"
 
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DragReceiver.h"
@@ -184,6 +185,23 @@ TEST_F(EventSystemTest, DrawListIsBackToFrontWithTheButtonsLook) {
     EXPECT_FLOAT_EQ(items[1].color.a, 0.25f);
     EXPECT_EQ(items[1].fontSize, 20);
     EXPECT_EQ(items[0].rect, Rect(590, 335, 100, 50));
+}
+
+TEST_F(EventSystemTest, ACanvasDeepUnderAPlainRootDrawsWhereverItsRootIsKept) {
+    auto& world = GameObject::create("World");
+    auto& holder = GameObject::create("Holder", &world.transform());
+    auto& inner = GameObject::create("Inner", &holder.transform());
+    inner.addComponent<RectTransform>();
+    inner.addComponent<Canvas>().sortingOrder = 1;
+    element("Deep", {}, {10, 10}, &inner);
+    auto& loose = GameObject::create("Loose");
+    loose.addComponent<RectTransform>();
+    loose.addComponent<Image>();
+    dontDestroyOnLoad(world);
+
+    std::vector<UiDrawItem> items = events().drawList();
+    ASSERT_EQ(items.size(), 1u) << "a graphic outside every canvas draws nothing";
+    EXPECT_EQ(items[0].canvas, inner.getComponent<Canvas>());
 }
 
 } // namespace

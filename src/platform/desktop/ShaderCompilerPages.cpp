@@ -1,9 +1,11 @@
 #include "platform/desktop/ShaderCompilerPages.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -40,6 +42,12 @@ bool isCompilerCode(const Mapping& mapping) {
 
 } // namespace
 
+ShaderCompilerPages::ShaderCompilerPages() : statm_(open("/proc/self/statm", O_RDONLY | O_CLOEXEC)) {}
+
+ShaderCompilerPages::~ShaderCompilerPages() {
+    if (statm_ >= 0) close(statm_);
+}
+
 void ShaderCompilerPages::afterDrawing() {
     if (fileBackedKb() - fileBackedKb_ < compileGrowthKb) return;
     release();
@@ -48,10 +56,13 @@ void ShaderCompilerPages::afterDrawing() {
 
 // The third field of statm: resident pages backed by files or shared memory. One short read
 // the kernel answers from its counters, cheap enough for every pass of every frame.
-long ShaderCompilerPages::fileBackedKb() {
-    std::ifstream statm("/proc/self/statm");
+long ShaderCompilerPages::fileBackedKb() const {
+    char text[128];
+    const ssize_t length = statm_ < 0 ? -1 : pread(statm_, text, sizeof text - 1, 0);
+    if (length <= 0) return 0;
+    text[length] = '\0';
     long size = 0, resident = 0, shared = 0;
-    statm >> size >> resident >> shared;
+    if (std::sscanf(text, "%ld %ld %ld", &size, &resident, &shared) != 3) return 0;
     return shared * (sysconf(_SC_PAGESIZE) / 1024);
 }
 

@@ -11,6 +11,11 @@ namespace engine {
 // cache only the pages it runs.
 class ShaderCompilerPages {
 public:
+    ShaderCompilerPages();
+    ~ShaderCompilerPages();
+    ShaderCompilerPages(const ShaderCompilerPages&) = delete;
+    ShaderCompilerPages& operator=(const ShaderCompilerPages&) = delete;
+
     // Called on the main thread between GL calls, so never while the driver compiles. Gives
     // the compiler's code back when the game's file-backed memory grew since the last call
     // that did, which is what a compile looks like from outside.
@@ -21,10 +26,12 @@ private:
     static constexpr long compileGrowthKb = 1024;
 
     // The game's resident memory that is backed by files, such as the compiler's code.
-    static long fileBackedKb();
+    long fileBackedKb() const;
     // Drops the compiler's code pages from the game's memory.
     static void release();
 
+    // The kernel's memory counters, kept open: opening them anew each pass cost more than reading.
+    int statm_;
     long fileBackedKb_ = 0;  // as it was after the last release
 };
 

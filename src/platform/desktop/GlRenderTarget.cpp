@@ -30,21 +30,11 @@ void main() { fragColor = texture(uScene, vUv); }
 )";
 } // namespace
 
-GlRenderTarget::GlRenderTarget() : upscale_("upscale", vertexSource, fragmentSource) {
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &corners_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, corners_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindVertexArray(0);
-}
+GlRenderTarget::GlRenderTarget() : upscale_("upscale", vertexSource, fragmentSource) {}
 
 GlRenderTarget::~GlRenderTarget() {
     destroy(multisampled_);
     destroy(resolved_);
-    glDeleteBuffers(1, &corners_);
-    glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void GlRenderTarget::prepare(int width, int height, int samples) {
@@ -142,14 +132,9 @@ void GlRenderTarget::drawUncovered(int windowWidth, int windowHeight, const std:
     for (const PixelBox& box : UncoveredArea::of(windowWidth, windowHeight, hidden)) {
         const float x0 = float(box.x0) / w * 2.f - 1.f, x1 = float(box.x1) / w * 2.f - 1.f;
         const float y0 = float(box.y0) / h * 2.f - 1.f, y1 = float(box.y1) / h * 2.f - 1.f;
-        cornerData_.insert(cornerData_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+        cornerData_.insert(cornerData_.end(), {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}});
     }
-    if (cornerData_.empty()) return;
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, corners_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(cornerData_.size() * sizeof(float)), cornerData_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(cornerData_.size() / 2));
-    glBindVertexArray(0);
+    corners_.draw(GL_TRIANGLES, cornerData_);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/GlScreenPoints.h"
 #include "platform/desktop/GlShader.h"
 #include "platform/desktop/PixelBox.h"
 
@@ -41,8 +42,8 @@ private:
     void drawUncovered(int windowWidth, int windowHeight, const std::vector<PixelBox>& hidden);
 
     GlShader upscale_;
-    GLuint vertexArray_ = 0, corners_ = 0;
-    std::vector<float> cornerData_;  // window corners in normalised device coordinates, two per vertex
+    GlScreenPoints corners_;
+    std::vector<Vector2> cornerData_;  // the uncovered boxes' triangles, kept to spare an allocation a frame
     int width_ = 0, height_ = 0, samples_ = -1;
     Framebuffer multisampled_;  // empty without multisampling
     Framebuffer resolved_;

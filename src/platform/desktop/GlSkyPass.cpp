@@ -55,20 +55,7 @@ void main() {
 )";
 } // namespace
 
-GlSkyPass::GlSkyPass() : shader_("sky", vertexSource, fragmentSource) {
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &corners_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, corners_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vector2), nullptr);
-    glBindVertexArray(0);
-}
-
-GlSkyPass::~GlSkyPass() {
-    glDeleteBuffers(1, &corners_);
-    glDeleteVertexArrays(1, &vertexArray_);
-}
+GlSkyPass::GlSkyPass() : shader_("sky", vertexSource, fragmentSource) {}
 
 void GlSkyPass::draw(const CameraView& camera, const GlSceneLighting& lighting, const GroundExtent& ground,
                      float drawDistance) {
@@ -93,11 +80,7 @@ void GlSkyPass::draw(const CameraView& camera, const GlSceneLighting& lighting, 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, corners_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(area.size() * sizeof(Vector2)), area.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, GLsizei(area.size()));
-    glBindVertexArray(0);
+    area_.draw(GL_TRIANGLE_FAN, area);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/GlScreenPoints.h"
 #include "platform/desktop/GlShader.h"
 #include "platform/render/RenderFrame.h"
 
@@ -15,17 +16,13 @@ struct GlSceneLighting;
 class GlSkyPass {
 public:
     GlSkyPass();
-    ~GlSkyPass();
-    GlSkyPass(const GlSkyPass&) = delete;
-    GlSkyPass& operator=(const GlSkyPass&) = delete;
 
     void draw(const CameraView& camera, const GlSceneLighting& lighting, const GroundExtent& ground,
               float drawDistance);
 
 private:
     GlShader shader_;
-    GLuint vertexArray_ = 0;
-    GLuint corners_ = 0;  // of the area drawn, in normalised device coordinates
+    GlScreenPoints area_;  // the part of the screen drawn
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Modal.h"
@@ -12,6 +13,8 @@ using namespace engine;
 void PointingHand::sortAbove(GameObject& hand, GameObject& control) {
     Canvas* under = control.getComponentInParent<Canvas>();
     hand.addComponent<Canvas>().sortingOrder = (under ? under->rootCanvas()->sortingOrder : 0) + 1;
+    // A control dimmed while the player flies on the keys still gets a hand in full sight.
+    hand.addComponent<CanvasGroup>().ignoreParentGroups = true;
     hand.addComponent<PointingHand>();
 }
 

@@ -3,6 +3,7 @@
 #include "actors/PointingHand.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Modal.h"
@@ -64,6 +65,14 @@ TEST_F(PointingHandTest, AHandInsideTheOpenPanelStaysInSight) {
     panel.setActive(true);
     engine.tick(1.f / 60.f);
     EXPECT_TRUE(handDrawn());
+}
+
+TEST_F(PointingHandTest, TheHandStaysInFullSightOverADimmedControl) {
+    control.addComponent<CanvasGroup>().alpha = 0.3f;
+    engine.tick(1.f / 60.f);
+    const auto drawn = engine.system<EventSystem>().drawList();
+    EXPECT_FLOAT_EQ(drawn[drawnAt(control)].color.a, 0.3f);
+    EXPECT_FLOAT_EQ(drawn[drawnAt(hand)].color.a, 1.f);
 }
 
 } // namespace

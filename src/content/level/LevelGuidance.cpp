@@ -38,8 +38,9 @@ namespace LevelGuidance {
 namespace {
 
 constexpr int throttleHand = 3, stickHand = 4, fireHand = 5, claimHand = 6;
-// Beside the line from the first ring to the second, so the guns lock it on the way.
-constexpr Vector3 balloonPlace{-40.f, 85.f, 1250.f};
+// Behind the first ring at its height: the hint turns the nose onto the balloon and lets the
+// aircraft fly on that way, so the shot also lines the new player up with the ring.
+constexpr Vector3 balloonPlace{0.f, 62.f, 1150.f};
 constexpr float balloonRadius = 12.f;
 constexpr float bobHeight = 5.f;
 constexpr float bobSpeed = 2.f;  // metres per second

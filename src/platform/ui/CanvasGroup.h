@@ -8,6 +8,8 @@ namespace engine {
 class CanvasGroup : public Behaviour {
 public:
     float alpha = 1.f;
+    // Set, the groups above this one leave its alpha alone.
+    bool ignoreParentGroups = false;
 };
 
 } // namespace engine

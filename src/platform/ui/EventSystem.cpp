@@ -37,7 +37,8 @@ void collectGraphics(GameObject& object, Canvas* canvas, std::optional<Rect> cli
     }
     if (auto* panel = object.getComponent<Modal>(); panel && panel->isActiveAndEnabled() && !panel->destroyPending())
         modal = panel;
-    if (auto* group = object.getComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) alpha *= group->alpha;
+    if (auto* group = object.getComponent<CanvasGroup>(); group && group->isActiveAndEnabled())
+        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     if (canvas)
         for (const auto& component : object.components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());

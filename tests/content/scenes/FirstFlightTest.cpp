@@ -1,12 +1,17 @@
 #include "LevelSceneFixture.h"
 
 #include "game/StoredKeys.h"
+#include "actors/FireHint.h"
 #include "mission/ifFirstTime.h"
+#include "platform/combat/WeaponLauncher.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
+
+#include <optional>
 
 using namespace engine;
 
@@ -53,6 +58,27 @@ TEST_F(FirstFlightTest, AfterTheFirstPurchaseTheFlightOpensOnTheChaseCamera) {
     EXPECT_FALSE(firstFlight().demoCamera->activeSelf());
     EXPECT_FALSE(firstFlight().upHandTrigger->activeSelf());
     EXPECT_TRUE(chaseCamera().activeSelf());
+}
+
+// The hint holds the aircraft with its nose on the balloon and lets it fly on that way: the
+// first ring must lie on that line, or a new player is sent past the ring they were aiming at.
+TEST_F(FirstFlightTest, TheBalloonWaitsBehindTheFirstRingOnTheWayFromTheRunway) {
+    play(0);
+    const WeaponLauncher& gun = *aircraft()->getComponentInChildren<FireHint>()->launcher;
+    const GameObject& ring = *GameObject::find("Checkpoint1");
+    const Vector3 runway = aircraft()->transform().position(), toRing = ring.transform().position() - runway;
+    const Vector3 balloon = GameObject::find("TutorialBalloon")->transform().position();
+    std::optional<Vector3> lockedFrom;
+    for (float along = 0.f; along < 1.f && !lockedFrom; along += 0.005f) {
+        aircraft()->transform().setPosition(runway + toRing * along);
+        aircraft()->transform().setForward(toRing);
+        if (gun.inSight(*GameObject::find("TutorialBalloon"))) lockedFrom = runway + toRing * along;
+    }
+    ASSERT_TRUE(lockedFrom) << "the gun never locks the balloon before the ring";
+    const Vector3 line = (balloon - *lockedFrom).normalized();
+    const Vector3 offLine = ring.transform().position() - *lockedFrom;
+    const float missBy = (offLine - line * Vector3::dot(offLine, line)).magnitude();
+    EXPECT_LT(missBy, ring.getComponent<SphereCollider>()->radius() * 0.5f);
 }
 
 } // namespace

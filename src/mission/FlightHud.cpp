@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/math/Mathf.h"
 #include "platform/flight/AeroplaneController.h"
+#include "platform/flight/LandingGear.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Gui.h"
@@ -50,6 +51,7 @@ void FlightHud::update() {
     marker_.reset();
     airspeedText_.clear();
     altitudeText_.clear();
+    gearText_.clear();
     countText_.clear();
     flashLeft_ = std::max(0.f, flashLeft_ - Time::unscaledDeltaTime());
     const auto* aircraft = findObjectOfType<AeroplaneController>();
@@ -61,6 +63,7 @@ void FlightHud::update() {
 void FlightHud::read(const AeroplaneController& aircraft) {
     airspeedText_ = "AIRSPEED " + std::to_string(int(std::lround(aircraft.forwardSpeed() * metresPerSecondToKmh))) + " km/h";
     altitudeText_ = "ALTITUDE " + std::to_string(int(std::lround(aircraft.altitude()))) + " m";
+    if (const auto* gear = aircraft.getComponent<LandingGear>()) gearText_ = gear->isLowered() ? "GEAR DOWN" : "GEAR UP";
     const HOW_MANY_OBJECT_HERE* counter = HOW_MANY_OBJECT_HERE::instance.get();
     if (!counter) return;
     countText_ = countLabel(counter->remainingObjective, counter->maxObjective);
@@ -114,6 +117,7 @@ void FlightHud::onGui(Gui& gui) {
     gui.label({left, top, 300.f * scale, line}, countText_, int(float(readingFont + 4) * scale));
     gui.label({left, top + line * 1.2f, 300.f * scale, line}, airspeedText_, int(float(readingFont) * scale));
     gui.label({left, top + line * 2.2f, 300.f * scale, line}, altitudeText_, int(float(readingFont) * scale));
+    gui.label({left, top + line * 3.2f, 300.f * scale, line}, gearText_, int(float(readingFont) * scale));
     drawMarker(gui, scale);
 }
 

@@ -13,8 +13,8 @@ namespace engine {
 class AeroplaneController;
 }
 
-// What a pilot reads off the screen while flying, besides the clock and the map: airspeed
-// and altitude, the count of the objective ("Rings 1/3"), a marker on the next objective
+// What a pilot reads off the screen while flying, besides the clock and the map: airspeed,
+// altitude and whether the gear is down (the wheels look the same either way), the count of the objective ("Rings 1/3"), a marker on the next objective
 // (held at the screen's edge, pointing, while it is off-screen or behind), and a flash
 // with a chime each time the count goes up.
 class FlightHud : public engine::Behaviour {
@@ -33,6 +33,7 @@ public:
     // The readings as drawn this frame (nothing while not flying).
     const std::string& airspeedText() const { return airspeedText_; }
     const std::string& altitudeText() const { return altitudeText_; }
+    const std::string& gearText() const { return gearText_; }
     const std::string& countText() const { return countText_; }
     const std::optional<Marker>& marker() const { return marker_; }
     bool flashing() const { return flashLeft_ > 0.f; }
@@ -47,7 +48,7 @@ private:
     void placeMarker(engine::Vector3 objective, engine::Vector3 from);
     void drawMarker(engine::Gui& gui, float scale) const;
 
-    std::string airspeedText_, altitudeText_, countText_;
+    std::string airspeedText_, altitudeText_, gearText_, countText_;
     std::optional<Marker> marker_;
     std::optional<int> passed_;  // rings, gates and targets so far, from the first reading
     float flashLeft_ = 0.f;

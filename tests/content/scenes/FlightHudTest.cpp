@@ -3,6 +3,7 @@
 #include "game/StoredKeys.h"
 #include "mission/FlightHud.h"
 #include "platform/core/SceneManager.h"
+#include "platform/flight/LandingGear.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screen.h"
@@ -58,6 +59,16 @@ TEST_F(FlightHudTest, APassedRingCountsFlashesAndChimes) {
     EXPECT_TRUE(hud->passSound->isPlaying());
     engine.runGameSeconds(0.5f);
     EXPECT_FALSE(hud->flashing());
+}
+
+TEST_F(FlightHudTest, TellsWhetherTheGearIsDown) {
+    EXPECT_EQ(hud->gearText(), "GEAR DOWN");
+    flyAt({0.f, 60.f, 300.f}, 0.f);
+    press("Canvas/PlaneControls/GearButton");
+    EXPECT_EQ(hud->gearText(), "GEAR UP");
+    aircraft()->getComponent<LandingGear>()->lower();
+    engine.runFrames(1);
+    EXPECT_EQ(hud->gearText(), "GEAR DOWN");
 }
 
 } // namespace

@@ -41,6 +41,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -154,6 +155,17 @@ GameObject& buildSettingsPanel(GameObject& canvas, GameObject& mainPanel) {
     return panel;
 }
 
+// Four days a line: the panel's own wrap would split a day from its prize.
+std::string prizeList(const std::vector<int>& prizes) {
+    constexpr size_t daysPerLine = 4;
+    std::string list;
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        if (i > 0) list += i % daysPerLine == 0 ? "\n" : "   ";
+        list += "Day " + std::to_string(i + 1) + ": " + std::to_string(prizes[i]);
+    }
+    return list;
+}
+
 GameObject& buildDailyRewardPanel(GameObject& canvas) {
     auto& panel = UiKit::panel(canvas, "DailyRewardPanel", {}, {760.f, 440.f}, false);
     panel.addComponent<Modal>().onBack.addListener(panel, &GameObject::setActive, false);
@@ -161,10 +173,7 @@ GameObject& buildDailyRewardPanel(GameObject& canvas) {
     auto& reward = panel.addComponent<DailyReward>();
     reward.prizes = {100, 200, 300, 500, 800, 1200, 2000};
     reward.currencyKey = "PLAYER_CASH";
-    std::string days;
-    for (size_t i = 0; i < reward.prizes.size(); ++i)
-        days += "Day " + std::to_string(i + 1) + ": " + std::to_string(reward.prizes[i]) + (i + 1 < 7 ? "   " : "");
-    UiKit::label(panel, "Prizes", days, {0.f, 90.f}, {720.f, 80.f}, 20);
+    UiKit::label(panel, "Prizes", prizeList(reward.prizes), {0.f, 90.f}, {720.f, 80.f}, 20);
     reward.statusText = &UiKit::label(panel, "Status", "", {0.f, 10.f}, {700.f, 50.f}, 28);
     reward.claimButton =
         &UiKit::button(panel, "ClaimButton", "Claim", {-150.f, -140.f}, listener(reward, &DailyReward::claim));

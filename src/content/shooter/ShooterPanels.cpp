@@ -5,6 +5,7 @@
 #include "content/art/Pictures.h"
 #include "content/level/LevelUi.h"
 #include "content/scenes/LoadingOverlay.h"
+#include "content/scenes/UiKit.h"
 #include "mission/GamePlayNotificationController.h"
 #include "mission/GamePlayUIController.h"
 #include "mission/ShooterTexts.h"
@@ -58,21 +59,22 @@ TypeWritter& typewriter(GameObject& on, Text& label, const std::string& text, Ga
 
 void gameplay(GamePlayUIController& ui, GamePlayNotificationController& hints, Timer& timer, GameObject& canvas,
               Built& built) {
-    GameObject& play = LevelUi::group(canvas, "GamePlay", {}, {1280.f, 720.f});
+    // Between the banner strips, each reading pinned to its own edge of the window.
+    GameObject& play = content::UiKit::safeLayer(canvas, "GamePlay");
     ui.GamePlayPanel = &play;
     LevelUi::picture(play, "Crosshair", Pictures::crosshair(), {0.f, 0.f}, {44.f, 44.f});
-    LevelUi::button(play, "PauseButton", "II", {-590.f, 310.f}, listener(ui, &GamePlayUIController::PauseBtnClick),
+    LevelUi::button(play, "PauseButton", "II", {-590.f, 265.f}, listener(ui, &GamePlayUIController::PauseBtnClick),
                     LevelUi::quietColor, {70.f, 60.f});
-    built.health = &LevelUi::fillBar(play, "Health", {-430.f, -320.f}, {300.f, 22.f}, Color::rgb8(80, 210, 90));
-    built.weapon = &LevelUi::label(play, "Weapon", "", {430.f, -300.f}, {400.f, 36.f}, 26);
-    built.kit = &LevelUi::label(play, "Kit", "", {0.f, -330.f}, {700.f, 30.f}, 20);
-    GameObject& count = LevelUi::panel(play, "Enemies", {-460.f, 310.f}, {220.f, 56.f});
+    built.health = &LevelUi::fillBar(play, "Health", {-430.f, -280.f}, {300.f, 22.f}, Color::rgb8(80, 210, 90));
+    built.weapon = &LevelUi::label(play, "Weapon", "", {430.f, -270.f}, {400.f, 36.f}, 26);
+    built.kit = &LevelUi::label(play, "Kit", "", {0.f, -285.f}, {700.f, 30.f}, 20);
+    GameObject& count = LevelUi::panel(play, "Enemies", {-440.f, 265.f}, {220.f, 56.f});
     LevelUi::label(count, "Title", "Enemies", {-50.f, 0.f}, {110.f, 40.f}, 20);
     built.enemies = &LevelUi::label(count, "Count", "", {50.f, 0.f}, {100.f, 40.f}, 26, LevelUi::gold);
-    GameObject& clock = LevelUi::panel(play, "TimerPanel", {0.f, 310.f}, {170.f, 60.f}, false);
+    GameObject& clock = LevelUi::panel(play, "TimerPanel", {0.f, 265.f}, {170.f, 60.f}, false);
     timer.TimerPanel = &clock;
     timer._TimerLabel = &LevelUi::label(clock, "Time", "", {}, {160.f, 50.f}, 34, LevelUi::gold);
-    GameObject& hint = LevelUi::panel(play, "HintPanel", {0.f, 230.f}, {900.f, 70.f}, false);
+    GameObject& hint = LevelUi::panel(play, "HintPanel", {0.f, 190.f}, {900.f, 70.f}, false);
     hints.notificationPanel = &hint;
     Text& hintText = LevelUi::label(hint, "Hint", "", {}, {880.f, 60.f}, 24);
     hints._notificationText = &hintText;
@@ -84,6 +86,7 @@ void gameplay(GamePlayUIController& ui, GamePlayNotificationController& hints, T
     view.map = map;
     view.disc = Pictures::disc();
     view.arrow = Pictures::arrow();
+    content::UiKit::pinToEdges(play, content::UiKit::safeSize);
 }
 
 void briefing(GamePlayUIController& ui, GameObject& canvas, const std::string& text) {

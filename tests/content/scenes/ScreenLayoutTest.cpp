@@ -3,6 +3,7 @@
 #include "actors/ControlsSetting.h"
 #include "content/BuildSettings.h"
 #include "mission/GameManager.h"
+#include "mission/GamePlayUIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -93,6 +94,7 @@ const std::vector<ScreenCase>& screens() {
              PlayerPrefs::setInt("DontRepeate", 1);
              show("Canvas/LevelSelectPanel");
          }},
+        {"ShooterPlay", "shooter", [] { findObjectOfType<GamePlayUIController>()->ObjectstartBtnClikck(); }},
         {"Hangar", "Garage", [] {}},
         {"HangarOutOfCash", "Garage", [] { GameObject::find("Hangar")->getComponent<vehicleLockManager>()->ShowOutOfCash(); }},
         {"LevelSelection", "levelSelection", [] {}},

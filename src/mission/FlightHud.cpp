@@ -63,7 +63,8 @@ void FlightHud::update() {
 void FlightHud::read(const AeroplaneController& aircraft) {
     airspeedText_ = "AIRSPEED " + std::to_string(int(std::lround(aircraft.forwardSpeed() * metresPerSecondToKmh))) + " km/h";
     altitudeText_ = "ALTITUDE " + std::to_string(int(std::lround(aircraft.altitude()))) + " m";
-    if (const auto* gear = aircraft.getComponent<LandingGear>()) gearText_ = gear->isLowered() ? "GEAR DOWN" : "GEAR UP";
+    if (const auto* gear = aircraft.getComponent<LandingGear>())
+        gearText_ = gear->isLowered() ? "GEAR DOWN" : "GEAR UP";
     const HOW_MANY_OBJECT_HERE* counter = HOW_MANY_OBJECT_HERE::instance.get();
     if (!counter) return;
     countText_ = countLabel(counter->remainingObjective, counter->maxObjective);

@@ -14,9 +14,10 @@ class AeroplaneController;
 }
 
 // What a pilot reads off the screen while flying, besides the clock and the map: airspeed,
-// altitude and whether the gear is down (the wheels look the same either way), the count of the objective ("Rings 1/3"), a marker on the next objective
-// (held at the screen's edge, pointing, while it is off-screen or behind), and a flash
-// with a chime each time the count goes up.
+// altitude and whether the gear is down (the wheels look the same either way), the count
+// of the objective ("Rings 1/3"), a marker on the next objective (held at the screen's
+// edge, pointing, while it is off-screen or behind), and a flash with a chime each time
+// the count goes up.
 class FlightHud : public engine::Behaviour {
 public:
     struct Marker {

@@ -6,7 +6,6 @@
 #include "platform/core/SceneChanges.h"
 
 #include <cstdint>
-
 #include <memory>
 #include <string_view>
 #include <vector>

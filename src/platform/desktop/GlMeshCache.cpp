@@ -1,5 +1,6 @@
 #include "platform/desktop/GlMeshCache.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,13 @@ std::vector<Vertex> interleave(const Mesh& mesh) {
 // llvmpipe shades each vertex of a mesh once, in one run, instead of through a small
 // cache keyed by index that misses and shades vertices again.
 bool shortIndices(const Mesh& mesh) { return mesh.positions.size() <= 65536; }
+
+// Fills the bound element buffer; returns the indices' type, which the draws name.
+template <class Index>
+GLenum uploadIndices(const std::vector<Index>& indices, GLenum type) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(Index)), indices.data(), GL_STATIC_DRAW);
+    return type;
+}
 
 void attribute(GLuint slot, GLint size, size_t offset) {
     glEnableVertexAttribArray(slot);
@@ -59,15 +67,9 @@ void GlMeshCache::upload(GpuMesh& gpu, const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    if (shortIndices(mesh)) {
-        const std::vector<uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(uint16_t)), narrow.data(), GL_STATIC_DRAW);
-        gpu.indexType = GL_UNSIGNED_SHORT;
-    } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
-                     GL_STATIC_DRAW);
-        gpu.indexType = GL_UNSIGNED_INT;
-    }
+    gpu.indexType = shortIndices(mesh)
+                        ? uploadIndices(std::vector<uint16_t>(mesh.indices.begin(), mesh.indices.end()), GL_UNSIGNED_SHORT)
+                        : uploadIndices(mesh.indices, GL_UNSIGNED_INT);
     attribute(Position, 3, offsetof(Vertex, position));
     attribute(Normal, 3, offsetof(Vertex, normal));
     attribute(Uv, 2, offsetof(Vertex, uv));

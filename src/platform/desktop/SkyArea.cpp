@@ -47,7 +47,8 @@ std::vector<Vector2> SkyArea::clipped(const std::vector<Vector2>& screen, const 
         const size_t next = (i + 1) % screen.size();
         const float here = above[i], there = above[next];
         if (here >= 0.f) kept.push_back(screen[i]);
-        if ((here >= 0.f) != (there >= 0.f)) kept.push_back(screen[i] + (screen[next] - screen[i]) * (here / (here - there)));
+        if ((here >= 0.f) != (there >= 0.f))
+            kept.push_back(screen[i] + (screen[next] - screen[i]) * (here / (here - there)));
     }
     return kept;
 }
